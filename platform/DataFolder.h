@@ -1,0 +1,100 @@
+#pragma once
+
+// The per-application data folder and the whole-file operations the save store
+// needs. Every path given here is a full path (the save store puts its folder
+// in front of its relative names). Errors of the file system are raised as
+// platform::FileError; "no such file" is an answer, not an error.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// A file-system operation failed. what() names the operation, the path and
+// the system's reason.
+class FileError : public std::runtime_error {
+public:
+    FileError(const std::string& operation, const std::string& path, const std::string& reason);
+    const std::string& Path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
+
+namespace DataFolder {
+
+// The persistent data folder of the application (no trailing "/"); empty
+// until a back end or the application sets it.
+const std::string& PersistentPath();
+
+// A folder for temporary files, on the same file system as the persistent
+// folder; empty until set.
+const std::string& CachePath();
+
+// Sets both folders and creates them (with missing parents) when absent; an
+// empty path unsets that folder. Raises FileError when a folder cannot be made.
+void SetPaths(const std::string& persistentPath, const std::string& cachePath);
+
+// The whole content of the regular file at `path`; nothing when there is no
+// such file (or the path names a folder). Raises FileError when the file
+// exists but cannot be read.
+std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path);
+
+// Replaces the file at `path` with `data`, atomically: the bytes go to a new
+// temporary file in the same folder, are flushed to the disk, and the
+// temporary file is then renamed over `path`. A failure (or a crash) at any
+// point leaves either the old file or the new one, never a mix. The folder
+// must exist. Raises FileError on failure; the temporary file is removed.
+void WriteFile(const std::string& path, std::span<const std::uint8_t> data);
+
+// Whether `path` is a regular file (following symbolic links).
+bool IsFile(const std::string& path);
+
+// Whether `path` is a folder (following symbolic links).
+bool IsFolder(const std::string& path);
+
+// Creates the folder `path` and any missing parents; nothing when it exists.
+// Raises FileError when it cannot be made (for example, a file is in the way).
+void CreateFolder(const std::string& path);
+
+// Removes `path` when it is a regular file and returns true; returns false and
+// touches nothing when it is missing or anything else (a folder, a device).
+// Raises FileError when the removal fails.
+bool DeleteFile(const std::string& path);
+
+// The length in bytes of the regular file at `path`, or -1 when there is none.
+std::int64_t FileLength(const std::string& path);
+
+// Bytes available to the application on the file system that holds `folder`
+// (the path must exist). Raises FileError when the file system cannot be
+// asked.
+std::int64_t FreeBytes(const std::string& folder);
+
+// Failure injection for tests and the headless back end. Each armed write
+// fault fails the next write in the way it names; the faults are used up one
+// per write.
+enum class WriteFault {
+    None,
+    Create,    // the temporary file cannot be created
+    MidWrite,  // half of the bytes are written, then the write fails
+    Rename,    // everything is written and flushed, the rename fails
+    Crash,     // half of the bytes are written, then the writer dies: the
+               // temporary file stays behind, the target is untouched
+};
+
+struct Faults {
+    WriteFault writeFault = WriteFault::None;
+    int writeFaultCount = 0;              // writes still to fail; -1: every write
+    std::optional<std::int64_t> freeBytes;  // answer of FreeBytes instead of the file system
+    bool freeBytesFails = false;          // FreeBytes raises FileError
+};
+
+// The process-wide injected faults (all clear by default).
+Faults& InjectedFaults();
+
+}  // namespace DataFolder
+}  // namespace platform
