@@ -1,6 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+
+#include "input/InputState.h"
+
+class GameInputBehaviour;
 
 // The input manager: logical keys, the per-frame key state and the menu input
 // flags derived from it. This header stays free of platform types so that the
@@ -69,6 +74,113 @@ public:
 
     enum class eKeyboardLayout : std::int32_t { QWERTY = 0, AZERTY = 1, QWERTZ = 2, _Count = 3 };
     enum class eLastInputType : std::int32_t { Keyboard = 0, Controller = 1 };
+
+    // A source of logical keys, polled once a frame.
+    class IInput {
+    public:
+        virtual ~IInput() = default;
+        virtual void Initialize() = 0;
+        virtual void Update() = 0;
+        virtual void Release() = 0;
+        virtual KeyState GetKeyState() = 0;
+    };
+
+    // What the manager needs from the platform and the views each frame. The
+    // application supplies it; without one the manager behaves as if the UI had
+    // no event system (keys are tracked, no menu flags are made).
+    class IHost {
+    public:
+        virtual ~IHost() = default;
+        // False while the UI toolkit has no event system.
+        virtual bool HasEventSystem() = 0;
+        // Puts the override into the event system's current input module, if it has one.
+        virtual void SetInputOverride(GameInputBehaviour& behaviour) = 0;
+        // The platform's back key (Escape in the window) went down this frame.
+        virtual bool GetBackKeyDown() = 0;
+        // Real time in seconds, not affected by the time scale.
+        virtual float GetRealTime() = 0;
+        // Hands a frame's flags, with the control selected in the UI, to the views.
+        virtual void OnInput(const InputState& inputState) = 0;
+    };
+
+    // Seconds from a press to its first repeat, and between later repeats.
+    static constexpr float FirstRepeatTime = 0.5f;
+    static constexpr float RepeatTime = 0.1f;
+
+    // The single instance; none before Create and after Release.
+    static GameInputManager* Instance() { return s_instance.get(); }
+    // Makes and initialises the instance with the phone's providers; a second
+    // call while an instance exists does nothing.
+    static void Create(std::unique_ptr<IHost> host = nullptr);
+    // Releases the providers and drops the instance; nothing without one.
+    static void Release();
+
+    // An instance of its own, for the given providers (either may be none).
+    GameInputManager(std::unique_ptr<IInput> input, std::unique_ptr<IInput> keyInput,
+                     std::unique_ptr<IHost> host);
+    ~GameInputManager();
+    GameInputManager(const GameInputManager&) = delete;
+    GameInputManager& operator=(const GameInputManager&) = delete;
+
+    // Initialises both providers (main first) and adds the UI input override.
+    void Initialize();
+    // Releases both providers (main first) and drops the UI input override.
+    void ReleaseProviders();
+
+    // Once a frame: new key state from the main provider, then the menu flags.
+    void Update();
+
+    bool GetKey(Key key) const { return m_keyState.Get(key); }
+    bool GetKeyDown(Key key) const { return m_keyState.Get(key) && !m_preKeyState.Get(key); }
+    bool GetKeyUp(Key key) const { return !m_keyState.Get(key) && m_preKeyState.Get(key); }
+    bool IsAnyKey() const { return m_keyState.IsAnyKey(); }
+
+    bool GetKeyController(Key key) const { return m_keyStateController.Get(key); }
+    bool GetKeyDownController(Key key) const
+    {
+        return m_keyStateController.Get(key) && !m_preKeyStateController.Get(key);
+    }
+    bool GetKeyUpCOntroller(Key key) const
+    {
+        return !m_keyStateController.Get(key) && m_preKeyStateController.Get(key);
+    }
+    bool IsAnyKeyController() const { return m_keyStateController.IsAnyKey(); }
+
+    static eKeyboardLayout GetKeyboardLayout() { return eKeyboardLayout::QWERTY; }
+
+    eLastInputType LastInputType() const { return m_lastInputType; }
+    void LastInputType(eLastInputType type) { m_lastInputType = type; }
+    bool UpdateSteamOperationIconForce() const { return m_updateSteamOperationIconForce; }
+    void UpdateSteamOperationIconForce(bool force) { m_updateSteamOperationIconForce = force; }
+
+    GameInputBehaviour* InputBehaviour() const { return m_inputBehaviour.get(); }
+
+    // Current and previous frame's keys; the controller pair is filled from the
+    // same provider answer.
+    KeyState m_preKeyState;
+    KeyState m_keyState;
+    KeyState m_preKeyStateController;
+    KeyState m_keyStateController;
+
+private:
+    // Derives this frame's menu flags, applies the auto-repeat and delivers them.
+    void UpdateEventSystem();
+
+    static std::unique_ptr<GameInputManager> s_instance;
+
+    std::unique_ptr<IInput> m_input;
+    std::unique_ptr<IInput> m_keyInput;
+    std::unique_ptr<IHost> m_host;
+    std::unique_ptr<GameInputBehaviour> m_inputBehaviour;
+    eLastInputType m_lastInputType = eLastInputType::Keyboard;
+    bool m_updateSteamOperationIconForce = false;
+
+    // Auto-repeat of the cross and the shoulders.
+    float prevCrossInputTime = 0.0f;
+    float prevLRInputTime = 0.0f;
+    std::int32_t prevCrossInputCount = 0;
+    std::int32_t prevLRInputCount = 0;
+    InputFlags prevInputFlags = InputFlags::None;
 };
 
 inline const GameInputManager::KeyState GameInputManager::KeyState::None{};

@@ -1,0 +1,75 @@
+#include "input/GamePadInput.h"
+
+using Key = GameInputManager::Key;
+
+namespace {
+
+std::shared_ptr<const GamePadInput::InputData> MakeButton(Key key, int joystickButton)
+{
+    return std::make_shared<GamePadInput::KeyCodeData>(key, KeyCode::JoystickButton(joystickButton));
+}
+
+std::shared_ptr<const GamePadInput::InputData> MakeAxis(Key key, int axis, bool positive)
+{
+    return std::make_shared<GamePadInput::AxisData>(key, GamePadInput::Axis(axis), positive);
+}
+
+}  // namespace
+
+const GamePadInput::DataList& GamePadInput::InputEditDataList()
+{
+    static const DataList list;
+    return list;
+}
+
+const GamePadInput::DataList& GamePadInput::InputDataList()
+{
+    static const DataList list{
+        MakeAxis(Key::Up, 6, false),    MakeAxis(Key::Up, 2, false),     MakeAxis(Key::Up, 4, false),
+        MakeAxis(Key::Down, 6, true),   MakeAxis(Key::Down, 2, true),    MakeAxis(Key::Down, 4, true),
+        MakeAxis(Key::Left, 5, true),   MakeAxis(Key::Left, 1, false),   MakeAxis(Key::Left, 3, false),
+        MakeAxis(Key::Right, 5, false), MakeAxis(Key::Right, 1, true),   MakeAxis(Key::Right, 3, true),
+        MakeButton(Key::L3, 8),         MakeButton(Key::R3, 9),          MakeButton(Key::Decide, 1),
+        MakeButton(Key::Cancel, 0),     MakeButton(Key::X, 3),           MakeButton(Key::Y, 2),
+        MakeButton(Key::L, 4),          MakeButton(Key::ZL, 6),          MakeButton(Key::R, 5),
+        MakeButton(Key::ZR, 7),         MakeButton(Key::Start, 10),      MakeButton(Key::Select, 11),
+    };
+    return list;
+}
+
+const std::vector<GamePadInput::KeyCodeData>& GamePadInput::steamButtonPresetA()
+{
+    static const std::vector<KeyCodeData> list{
+        {Key::GameA, KeyCode::JoystickButton(1)},         {Key::GameB, KeyCode::JoystickButton(0)},
+        {Key::GameGameSpeed, KeyCode::JoystickButton(4)}, {Key::GameSelect, KeyCode::JoystickButton(3)},
+        {Key::GameStart, KeyCode::JoystickButton(2)},     {Key::GameDispSize, KeyCode::JoystickButton(5)},
+    };
+    return list;
+}
+
+const std::vector<GamePadInput::KeyCodeData>& GamePadInput::steamButtonPresetB()
+{
+    static const std::vector<KeyCodeData> list{
+        {Key::GameA, KeyCode::JoystickButton(0)},         {Key::GameB, KeyCode::JoystickButton(1)},
+        {Key::GameGameSpeed, KeyCode::JoystickButton(4)}, {Key::GameSelect, KeyCode::JoystickButton(3)},
+        {Key::GameStart, KeyCode::JoystickButton(2)},     {Key::GameDispSize, KeyCode::JoystickButton(5)},
+    };
+    return list;
+}
+
+const std::vector<GamePadInput::AxisData>& GamePadInput::steamAxisPresetA()
+{
+    static const std::vector<AxisData> list{
+        {Key::GameUp, Axis(7), true},
+        {Key::GameDown, Axis(7), false},
+        {Key::GameLeft, Axis(6), false},
+        {Key::GameRight, Axis(6), true},
+    };
+    return list;
+}
+
+const std::vector<GamePadInput::AxisData>& GamePadInput::steamAxisPresetB()
+{
+    static const std::vector<AxisData> list = steamAxisPresetA();
+    return list;
+}

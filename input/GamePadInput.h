@@ -1,0 +1,86 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "input/GameInputManager.h"
+#include "input/KeyCode.h"
+
+// What a pad or keyboard binding asks of the platform when a build polls it.
+class IDeviceQuery {
+public:
+    virtual ~IDeviceQuery() = default;
+    // The key code is held.
+    virtual bool GetKey(std::int32_t keyCode) = 0;
+    // The smoothed value of the named axis, -1..1.
+    virtual float GetAxis(std::string_view axisName) = 0;
+};
+
+// The main key provider. On the phone it polls no device and reports no key;
+// it carries the pad binding data of the desktop edition.
+class GamePadInput : public GameInputManager::IInput {
+public:
+    using Key = GameInputManager::Key;
+
+    // One binding of a pad source to a logical key.
+    class InputData {
+    public:
+        explicit InputData(Key k) : key(k) {}
+        virtual ~InputData() = default;
+        virtual bool IsInput(IDeviceQuery& device) const = 0;
+        Key key;
+    };
+
+    // A button or key code; held while the host reports it held.
+    class KeyCodeData : public InputData {
+    public:
+        KeyCodeData(Key k, std::int32_t code) : InputData(k), keyCode(code) {}
+        bool IsInput(IDeviceQuery& device) const override { return device.GetKey(keyCode); }
+        std::int32_t keyCode;
+    };
+
+    // One direction of an axis; held beyond half way.
+    class AxisData : public InputData {
+    public:
+        AxisData(Key k, std::string name, bool positive) : InputData(k), axisName(std::move(name)), isPositive(positive) {}
+        bool IsInput(IDeviceQuery& device) const override
+        {
+            const float v = device.GetAxis(axisName);
+            return isPositive ? v > 0.5f : v < -0.5f;
+        }
+        std::string axisName;
+        bool isPositive;
+    };
+
+    using DataList = std::vector<std::shared_ptr<const InputData>>;
+
+    static constexpr std::int32_t KeyCodeA = 330;
+    static constexpr std::int32_t KeyCodeB = 331;
+    static constexpr std::int32_t KeyCodeX = 332;
+    static constexpr std::int32_t KeyCodeY = 333;
+    static constexpr std::int32_t KeyCodeL = 334;
+    static constexpr std::int32_t KeyCodeR = 335;
+    static constexpr std::int32_t KeyCodeSelect = 336;
+    static constexpr std::int32_t KeyCodeStart = 337;
+    static constexpr std::int32_t KeyCodeZL = 338;
+    static constexpr std::int32_t KeyCodeZR = 339;
+
+    // "Axis1" .. "Axis28".
+    static std::string Axis(int n) { return "Axis" + std::to_string(n); }
+
+    void Initialize() override {}
+    void Update() override {}
+    void Release() override {}
+    GameInputManager::KeyState GetKeyState() override { return GameInputManager::KeyState::None; }
+
+    // Built once, on first use.
+    static const DataList& InputEditDataList();  // empty
+    static const DataList& InputDataList();      // the menu keys
+    // The game keys of the two built-in pad presets.
+    static const std::vector<KeyCodeData>& steamButtonPresetA();
+    static const std::vector<KeyCodeData>& steamButtonPresetB();
+    static const std::vector<AxisData>& steamAxisPresetA();
+    static const std::vector<AxisData>& steamAxisPresetB();
+};
