@@ -1,5 +1,7 @@
 #include "input/GameKeyboardInput.h"
 
+#include "save/SystemSaveData.h"
+
 using Key = GameInputManager::Key;
 using KeyCode::Letter;
 
@@ -76,4 +78,11 @@ GameKeyboardInput::DataList GameKeyboardInput::SteamQWERTZInputA()
 GameKeyboardInput::DataList GameKeyboardInput::SteamQWERTZInputB()
 {
     return SteamQWERTInputB();
+}
+
+GameKeyboardInput::KeyboardList GameKeyboardInput::GetKeyBoardPreset(SystemSave::KeyPreset, const SystemSaveData* record)
+{
+    if (record && record->KeyboardDataList)
+        return *record->KeyboardDataList;
+    return {};
 }

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "input/GameInputManager.h"
 #include "input/KeyCode.h"
+#include "save/SystemSave.h"
+
+class SystemSaveData;
 
 // The keyboard provider. It is made, initialised and released with the input
 // manager but never polled; it carries the keyboard binding data of the
@@ -39,4 +43,17 @@ public:
     static DataList SteamAZERTYInputB();
     static DataList SteamQWERTZInputA();
     static DataList SteamQWERTZInputB();
+
+    using KeyboardList = std::vector<SystemSave::KeyboardData>;
+
+    // The saved keyboard bindings are not kept on this build: loading and
+    // saving do nothing and the list in force is none.
+    static void LoadkeyboardData() {}
+    static void SaveKeyboardData() {}
+    static std::optional<KeyboardList> GetKeyboardData() { return std::nullopt; }
+    static std::optional<KeyboardList> GetKeyBoardPresetNow() { return std::nullopt; }
+
+    // A copy of the record's keyboard bindings; the preset is not consulted.
+    // No record, or a record without that list, gives an empty list.
+    static KeyboardList GetKeyBoardPreset(SystemSave::KeyPreset preset, const SystemSaveData* record);
 };

@@ -1,5 +1,7 @@
 #include "input/GamePadInput.h"
 
+#include "save/SystemSaveData.h"
+
 using Key = GameInputManager::Key;
 
 namespace {
@@ -71,5 +73,35 @@ const std::vector<GamePadInput::AxisData>& GamePadInput::steamAxisPresetA()
 const std::vector<GamePadInput::AxisData>& GamePadInput::steamAxisPresetB()
 {
     static const std::vector<AxisData> list = steamAxisPresetA();
+    return list;
+}
+
+GamePadInput::ButtonList GamePadInput::GetPadButtonPreset(SystemSave::KeyPreset preset, const SystemSaveData* record)
+{
+    const std::vector<KeyCodeData>* table = preset == SystemSave::KeyPreset::PresetA   ? &steamButtonPresetA()
+                                            : preset == SystemSave::KeyPreset::PresetB ? &steamButtonPresetB()
+                                                                                       : nullptr;
+    ButtonList list;
+    if (table) {
+        for (const KeyCodeData& d : *table)
+            list.emplace_back(static_cast<std::int32_t>(d.key), d.keyCode);
+    } else if (record && record->PadButtonDataList) {
+        list = *record->PadButtonDataList;
+    }
+    return list;
+}
+
+GamePadInput::AxisList GamePadInput::GetPadAxisPreset(SystemSave::KeyPreset preset, const SystemSaveData* record)
+{
+    const std::vector<AxisData>* table = preset == SystemSave::KeyPreset::PresetA   ? &steamAxisPresetA()
+                                         : preset == SystemSave::KeyPreset::PresetB ? &steamAxisPresetB()
+                                                                                    : nullptr;
+    AxisList list;
+    if (table) {
+        for (const AxisData& d : *table)
+            list.emplace_back(d.axisName, static_cast<std::int32_t>(d.key), d.isPositive);
+    } else if (record && record->PadAxisDataList) {
+        list = *record->PadAxisDataList;
+    }
     return list;
 }

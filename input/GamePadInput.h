@@ -1,12 +1,16 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "input/GameInputManager.h"
 #include "input/KeyCode.h"
+#include "save/SystemSave.h"
+
+class SystemSaveData;
 
 // What a pad or keyboard binding asks of the platform when a build polls it.
 class IDeviceQuery {
@@ -83,4 +87,24 @@ public:
     static const std::vector<KeyCodeData>& steamButtonPresetB();
     static const std::vector<AxisData>& steamAxisPresetA();
     static const std::vector<AxisData>& steamAxisPresetB();
+
+    using ButtonList = std::vector<SystemSave::PadButtonData>;
+    using AxisList = std::vector<SystemSave::PadAxisData>;
+
+    // The saved pad bindings are not kept on this build: loading and saving do
+    // nothing and the lists in force are none.
+    static void SavePadDataList() {}
+    static void LoadPadDataList() {}
+    static std::optional<ButtonList> GetPadButtonDataList() { return std::nullopt; }
+    static std::optional<AxisList> GetPadAxisDataList() { return std::nullopt; }
+    static std::optional<ButtonList> GetPadButtonPresetNow() { return std::nullopt; }
+    static std::optional<AxisList> GetPadAxisPresetNow() { return std::nullopt; }
+
+    // A new list of the built-in button bindings of PresetA or PresetB (input
+    // code = key, button code = key code, in table order); for any other preset
+    // a copy of the record's own list. No record, or a record without that
+    // list, gives an empty list.
+    static ButtonList GetPadButtonPreset(SystemSave::KeyPreset preset, const SystemSaveData* record);
+    // The same for the axis bindings.
+    static AxisList GetPadAxisPreset(SystemSave::KeyPreset preset, const SystemSaveData* record);
 };
