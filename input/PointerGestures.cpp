@@ -1,0 +1,64 @@
+#include "input/PointerGestures.h"
+
+#include <cmath>
+
+void JudgeFlick::OnBeginDrag(PointerVector position)
+{
+    m_posList.clear();
+    m_posList.push_back(position);
+}
+
+void JudgeFlick::OnDrag(PointerVector position)
+{
+    m_posList.push_back(position);
+    if (m_posList.size() > static_cast<std::size_t>(ro_posMax))
+        m_posList.pop_front();
+}
+
+JudgeFlick::eFlickDir JudgeFlick::IsFlick(float screenWidth, float screenHeight) const
+{
+    const std::size_t n = m_posList.size();
+    if (n <= static_cast<std::size_t>(ro_checkFrame))
+        return eFlickDir::None;
+    const float diag = std::hypot(screenWidth, screenHeight);
+    const PointerVector older = m_posList[n - 1 - ro_checkFrame];
+    const PointerVector newest = m_posList[n - 1];
+    const PointerVector v{older.x - newest.x, older.y - newest.y};
+    const float length = std::hypot(v.x, v.y);
+    if (length <= 0.0f)
+        return eFlickDir::None;
+    // A screen without size sets no least length.
+    if (diag > 0.0f && length / diag < ro_distanceRate)
+        return eFlickDir::None;
+    return GetFlickDir(v);
+}
+
+JudgeFlick::eFlickDir JudgeFlick::GetFlickDir(PointerVector dir)
+{
+    if (std::hypot(dir.x, dir.y) == 0.0f)
+        return eFlickDir::None;
+    if (std::fabs(dir.x) >= std::fabs(dir.y))
+        return dir.x >= 0.0f ? eFlickDir::Right : eFlickDir::Left;
+    return dir.y >= 0.0f ? eFlickDir::Up : eFlickDir::Down;
+}
+
+void CheckPressTime::OnPointerDown()
+{
+    if (m_bPress) {
+        // A second pointer cancels the press.
+        m_bPress = false;
+        return;
+    }
+    m_bPress = true;
+    m_bLongClick = false;
+    m_time = 0.0f;
+}
+
+void CheckPressTime::Update(float deltaTime)
+{
+    if (!m_bPress || m_bLongClick)
+        return;
+    m_time += deltaTime;
+    if (m_longClickTime <= m_time)
+        m_bLongClick = true;
+}
