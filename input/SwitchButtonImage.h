@@ -1,0 +1,155 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "input/GameInputManager.h"
+#include "input/GlyphWidget.h"
+#include "save/SystemSave.h"
+
+class SystemSaveData;
+
+// The console pad glyph widget: pictures a pad button, named either as a
+// logical button (resolved by the controller mode and the user's key maps) or
+// directly as a glyph. On the phone it hides and disables itself as soon as it
+// is created and never shows a sprite.
+class SwitchButtonImage {
+public:
+    enum class Button : std::int32_t {
+        Invalid = -1,
+        A = 0,
+        B = 1,
+        X = 2,
+        Y = 3,
+        Cross = 4,
+        Up = 5,
+        Right = 6,
+        Down = 7,
+        Left = 8,
+        Minus = 9,
+        L = 10,
+        R = 11,
+        GameMain_Speed = 12,
+        GameMain_Screen = 13,
+        GameMain_Option = 14,
+        ZL = 15,
+        ZR = 16,
+    };
+
+    // A glyph; its number is also the index of its sprite name.
+    enum class Icon : std::int32_t {
+        Invalid = -1,
+        A, B, X, Y, L, R, ZL, SL, SR, ZR, Home, Capture, Up, Right, Down, Left, Plus, Minus,
+        Cross, CrossUp, CrossRight, CrossDown, CrossLeft, CrossV, CrossH,
+        Stick, StickPress, StickUp, StickRight, StickDown, StickLeft,
+        StickL, StickLPress, StickLUp, StickLRight, StickLDown, StickLLeft,
+        StickR, StickRPress, StickRUp, StickRRight, StickRDown, StickRLeft,
+    };
+    static constexpr int IconCount = 43;
+
+    enum class Mode : std::int32_t { Button = 0, Icon = 1 };
+    // Both pad halves, or the left or right half held sideways.
+    enum class ControllerMode : std::int32_t { Dual = 0, SingleL = 1, SingleR = 2 };
+
+    // One sprite name per glyph, equal to the glyph's name.
+    static const std::array<std::string_view, IconCount> SpriteName;
+
+    using KeyMapEntry = SystemSave::KeyMap::value_type;
+
+    // The glyph of a logical button; any other button or mode gives Invalid.
+    // The three hot-key buttons show the button the user's key map assigns
+    // (through `record`), else their default glyph.
+    static Icon GetIcon(Button button, ControllerMode controllerMode, const SystemSaveData* record);
+    // The glyph of the button assigned to `button`'s hot key, or `defaultIcon`.
+    static Icon GetIcon(Button button, ControllerMode controllerMode, Icon defaultIcon,
+                        const SystemSaveData* record);
+    // The physical button the key map in force gives to `button`'s hot key;
+    // None without a record, without a map or without a matching entry.
+    static SystemSave::ButtonId GetButtonId(Button button, ControllerMode controllerMode,
+                                            const SystemSaveData* record);
+    // The glyph of the lowest set bit that has one; A for anything else.
+    static Icon GetIcon(SystemSave::ButtonId btnId);
+    // The entry maps to `cmpKey` from a button of the left or the right half.
+    static bool CheckLeftPad(const KeyMapEntry& pair, GameInputManager::Key cmpKey);
+    static bool CheckRightPad(const KeyMapEntry& pair, GameInputManager::Key cmpKey);
+
+    // The shared glyph sheet "Switch/SwitchIcon", loaded once for all widgets
+    // and released when the last handle is disposed.
+    class SpriteLoader {
+    public:
+        struct NamedSprite {
+            std::string name;
+            GlyphSprite sprite;
+        };
+        // Starts the asynchronous load of a sprite list and calls `done` when
+        // it completes; the returned object is the asset handle, released
+        // when the loader unloads.
+        using LoadFn = std::function<std::shared_ptr<void>(
+            std::string_view address, std::function<void(std::vector<NamedSprite>)> done)>;
+
+        static constexpr std::string_view Address = "Switch/SwitchIcon";
+
+        // One holder's claim on the shared sheet.
+        class Handle {
+        public:
+            explicit Handle(std::shared_ptr<SpriteLoader> loader);
+            ~Handle() { Dispose(); }
+            Handle(const Handle&) = delete;
+            Handle& operator=(const Handle&) = delete;
+
+            // None for a negative glyph, one beyond the sheet, or before the load ends.
+            GlyphSprite GetSprite(Icon icon) const;
+            bool IsDone() const;
+            void Dispose();
+
+        private:
+            std::shared_ptr<SpriteLoader> m_loader;
+        };
+
+        // Makes the shared loader when there is none and returns a new handle
+        // on it. The asset side is set once by the application.
+        static std::unique_ptr<Handle> Load();
+        static void SetLoadFunction(LoadFn load) { s_load = std::move(load); }
+        // The shared loader, while there is one.
+        static SpriteLoader* Instance() { return m_instance.get(); }
+        int RefCount() const { return m_refCount; }
+
+    private:
+        void OnLoaded(std::vector<NamedSprite> loaded);
+        void Unload();
+
+        static std::shared_ptr<SpriteLoader> m_instance;
+        static LoadFn s_load;
+        int m_refCount = 0;
+        bool m_done = false;
+        std::shared_ptr<void> m_handle;
+        std::vector<GlyphSprite> m_sprites;
+    };
+
+    explicit SwitchButtonImage(IGlyphObject* object = nullptr) : m_object(object) {}
+    ~SwitchButtonImage();
+
+    // Once when created: hides its object and disables itself.
+    void Awake();
+
+    void SetButton(Button button);
+    void SetIcon(Icon icon);
+    Icon GetIcon(ControllerMode controllerMode, const SystemSaveData* record) const;
+    static ControllerMode GetControllerMode() { return ControllerMode::Dual; }
+    void UpdateSprite() {}
+
+    Mode GetMode() const { return m_mode; }
+
+private:
+    IGlyphObject* m_object;
+    Mode m_mode = Mode::Button;
+    Button m_button = Button::Invalid;
+    Icon m_icon = Icon::Invalid;
+    std::unique_ptr<SpriteLoader::Handle> m_handle;
+};

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include "input/KeyConfigDefault.h"
+#include "input/SwitchButtonImage.h"
+#include "save/SystemSaveData.h"
+
+using Button = SwitchButtonImage::Button;
+using Icon = SwitchButtonImage::Icon;
+using Mode = SwitchButtonImage::ControllerMode;
+using B = SystemSave::ButtonId;
+using Key = GameInputManager::Key;
+using SystemSave::KeyPreset;
+
+TEST(SwitchButtonImage, ButtonGlyphsFollowTheControllerMode)
+{
+    const struct {
+        Button button;
+        Mode mode;
+        Icon icon;
+    } cases[] = {
+        {Button::A, Mode::Dual, Icon::A},           {Button::A, Mode::SingleL, Icon::CrossRight},
+        {Button::Y, Mode::SingleR, Icon::CrossLeft}, {Button::Cross, Mode::SingleR, Icon::Stick},
+        {Button::Down, Mode::Dual, Icon::CrossDown}, {Button::Down, Mode::SingleL, Icon::StickDown},
+        {Button::Minus, Mode::Dual, Icon::Minus},    {Button::Minus, Mode::SingleL, Icon::Minus},
+        {Button::Minus, Mode::SingleR, Icon::Plus},  {Button::L, Mode::SingleL, Icon::SL},
+        {Button::R, Mode::SingleR, Icon::SR},        {Button::ZR, Mode::SingleL, Icon::ZR},
+        {Button::Invalid, Mode::Dual, Icon::Invalid}, {Button::A, static_cast<Mode>(3), Icon::Invalid},
+        {Button::ZL, static_cast<Mode>(3), Icon::Invalid}, {static_cast<Button>(17), Mode::Dual, Icon::Invalid},
+        // Without a settings record the hot keys show their default glyphs.
+        {Button::GameMain_Speed, Mode::Dual, Icon::ZL}, {Button::GameMain_Screen, Mode::SingleL, Icon::SR},
+        {Button::GameMain_Option, Mode::Dual, Icon::R}, {Button::GameMain_Option, Mode::SingleR, Icon::L},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SwitchButtonImage::GetIcon(c.button, c.mode, nullptr), c.icon)
+            << static_cast<int>(c.button) << " mode " << static_cast<int>(c.mode);
+}
+
+TEST(SwitchButtonImage, HotKeyGlyphsShowTheButtonTheKeyMapAssigns)
+{
+    SystemSaveData record;
+    record.KeyConfig = std::make_shared<SystemSave::KeyConfigData>();
+    record.KeyPresetDual = KeyPreset::PresetA;
+    record.KeyPresetSingle = KeyPreset::PresetA;
+    const struct {
+        Button button;
+        Mode mode;
+        Icon icon;
+    } cases[] = {
+        {Button::GameMain_Option, Mode::Dual, Icon::ZR},     // ZR -> GameOptionMenu
+        {Button::GameMain_Speed, Mode::Dual, Icon::L},       // L -> GameGameSpeed
+        {Button::GameMain_Screen, Mode::Dual, Icon::R},      // R -> GameDispSize
+        {Button::GameMain_Option, Mode::SingleL, Icon::SR},  // LeftSR
+        {Button::GameMain_Speed, Mode::SingleL, Icon::L},    // the left half's L
+        {Button::GameMain_Speed, Mode::SingleR, Icon::R},    // the right half's R
+        {Button::GameMain_Screen, Mode::SingleR, Icon::SL},  // RightSL
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SwitchButtonImage::GetIcon(c.button, c.mode, &record), c.icon)
+            << static_cast<int>(c.button) << " mode " << static_cast<int>(c.mode);
+    EXPECT_EQ(SwitchButtonImage::GetButtonId(Button::GameMain_Option, Mode::SingleR, &record), B::RightSR);
+    EXPECT_EQ(SwitchButtonImage::GetButtonId(Button::GameMain_Option, static_cast<Mode>(3), &record), B::None);
+
+    // The user's own maps, absent on a fresh record: default glyphs, and the
+    // record gains no map.
+    record.KeyPresetDual = KeyPreset::User;
+    record.KeyPresetSingle = KeyPreset::User;
+    EXPECT_EQ(SwitchButtonImage::GetIcon(Button::GameMain_Option, Mode::Dual, &record), Icon::R);
+    EXPECT_EQ(SwitchButtonImage::GetIcon(Button::GameMain_Speed, Mode::SingleL, &record), Icon::SL);
+    EXPECT_FALSE(record.KeyConfig->Dual);
+    EXPECT_FALSE(record.KeyConfig->Single);
+    record.KeyConfig.reset();
+    EXPECT_EQ(SwitchButtonImage::GetIcon(Button::GameMain_Option, Mode::Dual, &record), Icon::R);
+
+    // A user map that puts the option menu on the stick press.
+    record.KeyConfig = std::make_shared<SystemSave::KeyConfigData>();
+    record.KeyConfig->Dual = std::make_shared<SystemSave::KeyMap>(
+        SystemSave::KeyMap{{B::A, Key::GameA}, {B::StickL, Key::GameOptionMenu}});
+    EXPECT_EQ(SwitchButtonImage::GetIcon(Button::GameMain_Option, Mode::Dual, &record), Icon::StickL);
+    // A right-half button does not count for the left half.
+    record.KeyConfig->Single = std::make_shared<SystemSave::KeyMap>(SystemSave::KeyMap{{B::ZR, Key::GameGameSpeed}});
+    EXPECT_EQ(SwitchButtonImage::GetIcon(Button::GameMain_Speed, Mode::SingleL, &record), Icon::SL);
+    EXPECT_EQ(SwitchButtonImage::GetIcon(Button::GameMain_Speed, Mode::SingleR, &record), Icon::ZR);
+}
+
+TEST(SwitchButtonImage, ButtonIdGlyphIsThatOfTheLowestKnownBit)
+{
+    const struct {
+        std::int64_t bits;
+        Icon icon;
+    } cases[] = {
+        {static_cast<std::int64_t>(B::L) | static_cast<std::int64_t>(B::A), Icon::A},
+        {static_cast<std::int64_t>(B::ZR) | static_cast<std::int64_t>(B::RightSR), Icon::ZR},
+        {static_cast<std::int64_t>(B::LeftSR), Icon::SR},
+        {static_cast<std::int64_t>(B::RightSL), Icon::SL},
+        {static_cast<std::int64_t>(B::StickRDown), Icon::StickRDown},
+        {static_cast<std::int64_t>(B::Up), Icon::Up},
+        {static_cast<std::int64_t>(B::VPadA), Icon::A},
+        {1ll << 30, Icon::A},
+        {0, Icon::A},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SwitchButtonImage::GetIcon(static_cast<B>(c.bits)), c.icon) << c.bits;
+}
+
+TEST(SwitchButtonImage, SpriteNamesAreTheGlyphNamesInOrder)
+{
+    EXPECT_EQ(SwitchButtonImage::SpriteName[static_cast<int>(Icon::A)], "A");
+    EXPECT_EQ(SwitchButtonImage::SpriteName[static_cast<int>(Icon::ZR)], "ZR");
+    EXPECT_EQ(SwitchButtonImage::SpriteName[static_cast<int>(Icon::StickLPress)], "StickLPress");
+    EXPECT_EQ(SwitchButtonImage::SpriteName[static_cast<int>(Icon::StickRPress)], "StickRPress");
+    EXPECT_EQ(SwitchButtonImage::SpriteName[static_cast<int>(Icon::StickRLeft)], "StickRLeft");
+    EXPECT_EQ(static_cast<int>(Icon::StickRLeft), 42);
+}
+
+TEST(SwitchButtonImage, WidgetsShareOneSheetUntilTheLastHandleGoes)
+{
+    using Loader = SwitchButtonImage::SpriteLoader;
+    int loads = 0;
+    std::function<void(std::vector<Loader::NamedSprite>)> finish;
+    std::weak_ptr<void> assetHandle;
+    Loader::SetLoadFunction([&](std::string_view address, auto done) {
+        EXPECT_EQ(address, "Switch/SwitchIcon");
+        ++loads;
+        finish = std::move(done);
+        auto handle = std::make_shared<int>(0);
+        assetHandle = handle;
+        return std::shared_ptr<void>(handle);
+    });
+
+    auto first = Loader::Load();
+    auto second = Loader::Load();
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(Loader::Instance()->RefCount(), 2);
+    EXPECT_FALSE(first->IsDone());
+    EXPECT_EQ(first->GetSprite(Icon::A), nullptr);
+
+    // A sheet of four sprites: names are matched, an unknown one is dropped,
+    // and a known glyph whose index lies beyond the sheet's length is dropped.
+    auto a = std::make_shared<int>(1), b = std::make_shared<int>(2), zr = std::make_shared<int>(3);
+    finish({{"B", b}, {"Nope", std::make_shared<int>(4)}, {"A", a}, {"ZR", zr}});
+    EXPECT_TRUE(second->IsDone());
+    EXPECT_EQ(first->GetSprite(Icon::A), a);
+    EXPECT_EQ(second->GetSprite(Icon::B), b);
+    EXPECT_EQ(first->GetSprite(Icon::X), nullptr);
+    EXPECT_EQ(first->GetSprite(Icon::ZR), nullptr);
+    EXPECT_EQ(first->GetSprite(Icon::Invalid), nullptr);
+
+    first->Dispose();
+    first->Dispose();  // a second dispose of the same handle counts once
+    EXPECT_EQ(second->GetSprite(Icon::A), a);
+    EXPECT_FALSE(assetHandle.expired());
+    second.reset();
+    EXPECT_EQ(Loader::Instance(), nullptr);
+    EXPECT_TRUE(assetHandle.expired());
+
+    // A later load starts afresh.
+    auto third = Loader::Load();
+    EXPECT_EQ(loads, 2);
+    third.reset();
+    Loader::SetLoadFunction(nullptr);
+}
+
+TEST(SwitchButtonImage, WidgetHidesItselfAndShowsNothing)
+{
+    struct Object : IGlyphObject {
+        int active = -1, enabled = -1;
+        void SetActive(bool a) override { active = a; }
+        void SetEnabled(bool e) override { enabled = e; }
+    } object;
+    SwitchButtonImage image(&object);
+    image.Awake();
+    EXPECT_EQ(object.active, 0);
+    EXPECT_EQ(object.enabled, 0);
+
+    image.SetButton(Button::B);
+    EXPECT_EQ(image.GetIcon(Mode::SingleL, nullptr), Icon::CrossDown);
+    image.SetIcon(Icon::StickLPress);
+    EXPECT_EQ(image.GetMode(), SwitchButtonImage::Mode::Icon);
+    EXPECT_EQ(image.GetIcon(Mode::SingleL, nullptr), Icon::StickLPress);
+    EXPECT_EQ(object.active, 0);
+}
