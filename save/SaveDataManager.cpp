@@ -1,0 +1,197 @@
+#include "save/SaveDataManager.h"
+
+#include <string_view>
+
+#include "platform/DataFolder.h"
+#include "save/SaveEnvironment.h"
+#include "save/SystemSaveDataJson.h"
+
+namespace DataFolder = platform::DataFolder;
+
+std::unique_ptr<SaveDataManager> SaveDataManager::s_instance;
+
+namespace {
+
+std::int64_t WholeKBytes(std::int64_t bytes)
+{
+    return (bytes + 1023) / 1024;
+}
+
+// The folder part of a full file path ("" when it has none).
+std::string FolderOf(const std::string& path)
+{
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+// A relative name stays inside the save folder when it names something and
+// has no ".." component.
+bool StaysInside(std::string_view relative)
+{
+    if (relative.empty()) {
+        return false;
+    }
+    std::size_t start = 0;
+    while (start <= relative.size()) {
+        const std::size_t slash = std::min(relative.find('/', start), relative.size());
+        if (relative.substr(start, slash - start) == "..") {
+            return false;
+        }
+        start = slash + 1;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::int64_t CStorageObject::GetFreeKBytes(const std::string& folder)
+{
+    return GetFreeSpaceStorage_impl(folder);
+}
+
+std::int64_t CStorageObject::GetFreeSpaceStorage_impl(const std::string& folder)
+{
+    return WholeKBytes(DataFolder::FreeBytes(folder));
+}
+
+void SaveDataManager::Create()
+{
+    if (!s_instance) {
+        s_instance.reset(new SaveDataManager());
+    }
+}
+
+void SaveDataManager::Release()
+{
+    s_instance.reset();
+}
+
+std::string SaveDataManager::GetSaveDirPath()
+{
+    if (m_saveDirPath.empty()) {
+        const std::string& folder = DataFolder::PersistentPath();
+        if (folder.empty()) {
+            throw platform::FileError("open", "save folder", "the application has no data folder");
+        }
+        m_saveDirPath = folder + "/";
+    }
+    return m_saveDirPath;
+}
+
+std::string SaveDataManager::SaveDirPath()
+{
+    if (s_instance) {
+        return s_instance->GetSaveDirPath();
+    }
+    return SaveDataManager().GetSaveDirPath();
+}
+
+SystemSaveData* SaveDataManager::SystemSaveData()
+{
+    return s_instance ? s_instance->m_systemSaveData.get() : nullptr;
+}
+
+std::optional<std::vector<std::uint8_t>> SaveDataManager::Load(const std::string& filePath)
+{
+    return DataFolder::ReadFile(SaveDirPath() + filePath);
+}
+
+bool SaveDataManager::IsExist(const std::string& filePath)
+{
+    return DataFolder::IsFile(SaveDirPath() + filePath);
+}
+
+void SaveDataManager::Delete(const std::string& filePath)
+{
+    if (StaysInside(filePath)) {
+        DataFolder::DeleteFile(SaveDirPath() + filePath);
+    }
+}
+
+bool SaveDataManager::Save(const std::string& filePath, std::span<const std::uint8_t> datas)
+{
+    try {
+        const std::string dir = SaveDirPath();
+        const std::string fileName = dir + filePath;
+        const std::string folder = FolderOf(fileName);
+
+        // The old file's space counts as free: it is replaced.
+        const std::int64_t length = DataFolder::FileLength(fileName);
+        const std::int64_t oldKB = length >= 0 ? WholeKBytes(length) : 0;
+        const std::int64_t freeKB = CStorageObject::GetFreeKBytes(dir);
+        const std::int64_t newKB = WholeKBytes(static_cast<std::int64_t>(datas.size()));
+        if (oldKB + freeKB < newKB) {
+            const SaveEnvironment& env = SaveEnvironment::Current();
+            env.OpenOkDialog(LACK_OF_STORAGE_TITLE, LACK_OF_STORAGE_TEXT,
+                             [] { SaveEnvironment::Current().Quit(); });
+            return false;
+        }
+        if (!folder.empty() && !DataFolder::IsFolder(folder)) {
+            DataFolder::CreateFolder(folder);
+        }
+        DataFolder::WriteFile(fileName, datas);
+        return true;
+    } catch (const platform::FileError&) {
+        return false;
+    }
+}
+
+bool SaveDataManager::LoadSystem()
+{
+    if (!s_instance) {
+        return false;
+    }
+    SaveDataManager& self = *s_instance;
+    self.m_systemSaveData.reset();
+    self.IsBrokenSystemSave = false;
+
+    std::optional<std::vector<std::uint8_t>> bytes;
+    try {
+        bytes = Load(SystemSaveDataName);
+    } catch (const platform::FileError&) {
+        // Present but unreadable: the same as unreadable content.
+        self.IsBrokenSystemSave = true;
+    }
+    if (bytes) {
+        if (bytes->empty() || (*bytes)[0] != '{') {
+            self.IsBrokenSystemSave = true;
+        } else {
+            try {
+                const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+                const SystemSaveDataJson json = SystemSaveDataJson::FromText(text);
+                auto record = std::make_unique<::SystemSaveData>();
+                json.Export(*record);
+                record->Validate();
+                self.m_systemSaveData = std::move(record);
+                return true;
+            } catch (const SystemSaveDataJson::FormatError&) {
+                self.IsBrokenSystemSave = true;
+            }
+        }
+    }
+
+    self.m_systemSaveData = std::make_unique<::SystemSaveData>();
+    self.m_systemSaveData->SetDefault();
+    return false;
+}
+
+bool SaveDataManager::SaveSystem()
+{
+    if (!s_instance || !s_instance->m_systemSaveData) {
+        return false;
+    }
+    std::string text;
+    try {
+        SystemSaveDataJson json;
+        json.Import(*s_instance->m_systemSaveData);
+        text = json.ToText();
+    } catch (const SystemSaveDataJson::FormatError&) {
+        return false;
+    }
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    if (!Save(SystemSaveDataName, std::span<const std::uint8_t>(bytes, text.size()))) {
+        return false;
+    }
+    s_instance->IsBrokenSystemSave = false;
+    return true;
+}

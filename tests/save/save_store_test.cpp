@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/DataFolder.h"
+#include "platform/TempDataFolder.h"
+#include "save/SaveDataManager.h"
+#include "save/SaveEnvironment.h"
+#include "save/SystemSaveDataJson.h"
+
+using namespace SystemSave;
+namespace df = platform::DataFolder;
+using Bytes = std::vector<std::uint8_t>;
+
+namespace {
+
+Bytes BytesOf(const std::string& text)
+{
+    return Bytes(text.begin(), text.end());
+}
+
+std::string TextOf(const Bytes& bytes)
+{
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// A fresh data folder and store per test, with the storage dialog recorded
+// instead of shown.
+class StoreTest : public ::testing::Test {
+protected:
+    platform::TempDataFolder folder;
+
+    struct Dialog {
+        std::int32_t title = 0, text = 0;
+        SaveEnvironment::DialogClosed closed;
+    };
+    std::vector<Dialog> dialogs;
+    int quits = 0;
+
+    void SetUp() override
+    {
+        SaveEnvironment& env = SaveEnvironment::Current();
+        env.openOkDialog = [this](std::int32_t title, std::int32_t text, SaveEnvironment::DialogClosed closed) {
+            dialogs.push_back({title, text, std::move(closed)});
+        };
+        env.quit = [this] { ++quits; };
+        SaveDataManager::Create();
+    }
+    void TearDown() override
+    {
+        SaveDataManager::Release();
+        SaveEnvironment::Reset();
+    }
+
+    std::string Path(const std::string& name) const { return folder.DataPath() + "/" + name; }
+    void Put(const std::string& name, const Bytes& bytes) const
+    {
+        std::ofstream(Path(name), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                          static_cast<std::streamsize>(bytes.size()));
+    }
+    void Put(const std::string& name, const std::string& text) const { Put(name, BytesOf(text)); }
+    std::optional<Bytes> Get(const std::string& name) const { return df::ReadFile(Path(name)); }
+    static void FreeBytes(std::int64_t bytes) { df::InjectedFaults().freeBytes = bytes; }
+};
+
+}  // namespace
+
+TEST_F(StoreTest, FreeStorageTestCountsWholeKilobytesAndTheReplacedFile)
+{
+    struct Case {
+        const char* what;
+        std::int64_t oldSize;  // -1: no file yet
+        std::size_t newSize;
+        std::int64_t freeBytes;
+        bool written;
+    };
+    const Case cases[] = {
+        {"1 byte, new file, nothing free", -1, 1, 0, false},
+        {"2048 over 1025, nothing free", 1025, 2048, 0, true},
+        {"3000 over 1000, 1 KB free", 1000, 3000, 1024, false},
+        {"empty, nothing free", -1, 0, 0, true},
+        {"empty over a file, nothing free", 10, 0, 0, true},
+        {"1024 bytes, 1 KB free", -1, 1024, 1024, true},
+        {"1025 bytes, 1 KB free", -1, 1025, 1024, false},
+        {"1025 bytes, 1 KB and 1 byte free", -1, 1025, 1025, true},
+        {"1 byte, 1 byte free", -1, 1, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Bytes old(c.oldSize < 0 ? 0 : static_cast<std::size_t>(c.oldSize), 0x11);
+        df::DeleteFile(Path("f.bin"));
+        if (c.oldSize >= 0) {
+            Put("f.bin", old);
+        }
+        dialogs.clear();
+        FreeBytes(c.freeBytes);
+        const Bytes data(c.newSize, 0x22);
+        EXPECT_EQ(SaveDataManager::Save("f.bin", data), c.written);
+        if (c.written) {
+            EXPECT_EQ(Get("f.bin"), data);
+            EXPECT_TRUE(dialogs.empty());
+        } else {
+            EXPECT_EQ(Get("f.bin"), c.oldSize < 0 ? std::nullopt : std::optional<Bytes>(old));
+            ASSERT_EQ(dialogs.size(), 1u);
+            EXPECT_EQ(dialogs[0].title, 168402086);
+            EXPECT_EQ(dialogs[0].text, -130812007);
+        }
+    }
+    EXPECT_EQ(quits, 0);
+}
+
+TEST_F(StoreTest, StorageShortWritesNothingAndQuitsAfterTheDialogCloses)
+{
+    Put("System.dat", "[]");
+    ASSERT_FALSE(SaveDataManager::LoadSystem());
+    ASSERT_TRUE(SaveDataManager::Instance()->IsBrokenSystemSave);
+
+    FreeBytes(0);
+    EXPECT_FALSE(SaveDataManager::SaveSystem());
+    EXPECT_EQ(TextOf(*Get("System.dat")), "[]");
+    EXPECT_TRUE(SaveDataManager::Instance()->IsBrokenSystemSave);
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(quits, 0);
+
+    // The game goes on until the user acknowledges; later writes test again.
+    EXPECT_FALSE(SaveDataManager::Save("Qrn1/Qrn1.sav", Bytes(10, 1)));
+    EXPECT_FALSE(df::IsFolder(Path("Qrn1")));
+    EXPECT_EQ(dialogs.size(), 2u);
+    dialogs[0].closed();
+    EXPECT_EQ(quits, 1);
+}
+
+TEST_F(StoreTest, FreeSpaceIsAskedOfTheSaveFolder)
+{
+    // With the cache folder gone, only the save folder can be measured.
+    std::filesystem::remove_all(folder.CachePath());
+    EXPECT_TRUE(SaveDataManager::Save("a.bin", Bytes(3, 1)));
+    df::InjectedFaults().freeBytesFails = true;
+    EXPECT_FALSE(SaveDataManager::Save("a.bin", Bytes(4, 2)));
+    EXPECT_EQ(Get("a.bin"), Bytes(3, 1));
+}
+
+TEST_F(StoreTest, FailedWriteKeepsTheOldFile)
+{
+    ASSERT_TRUE(SaveDataManager::Save("Qrn1/Qrn1.sav", Bytes(100, 7)));
+    for (df::WriteFault fault : {df::WriteFault::Create, df::WriteFault::MidWrite, df::WriteFault::Rename,
+                                 df::WriteFault::Crash}) {
+        df::InjectedFaults().writeFault = fault;
+        df::InjectedFaults().writeFaultCount = 1;
+        EXPECT_FALSE(SaveDataManager::Save("Qrn1/Qrn1.sav", Bytes(200, 8)));
+        EXPECT_EQ(SaveDataManager::Load("Qrn1/Qrn1.sav"), Bytes(100, 7));
+    }
+
+    // The settings file: false, old file kept, broken flag unchanged.
+    Put("System.dat", "{\"m_SaveDataVersion\":2}");
+    ASSERT_TRUE(SaveDataManager::LoadSystem());
+    SaveDataManager::Instance()->IsBrokenSystemSave = true;
+    df::InjectedFaults().writeFault = df::WriteFault::MidWrite;
+    df::InjectedFaults().writeFaultCount = 1;
+    EXPECT_FALSE(SaveDataManager::SaveSystem());
+    EXPECT_EQ(TextOf(*Get("System.dat")), "{\"m_SaveDataVersion\":2}");
+    EXPECT_TRUE(SaveDataManager::Instance()->IsBrokenSystemSave);
+    EXPECT_TRUE(SaveDataManager::SaveSystem());
+    EXPECT_FALSE(SaveDataManager::Instance()->IsBrokenSystemSave);
+    EXPECT_TRUE(dialogs.empty());
+}
+
+TEST_F(StoreTest, FilesByRelativePath)
+{
+    EXPECT_EQ(SaveDataManager::Load("Qrn1/Qrn1.sav"), std::nullopt);
+    EXPECT_FALSE(SaveDataManager::IsExist("Qrn1/Qrn1.sav"));
+    SaveDataManager::Delete("Qrn1/Qrn1.sav");
+
+    // The first save of a cartridge file makes its folder.
+    ASSERT_TRUE(SaveDataManager::Save("Qrn1/Qrn1.sav", Bytes{1, 2, 3}));
+    EXPECT_TRUE(df::IsFolder(Path("Qrn1")));
+    EXPECT_TRUE(SaveDataManager::IsExist("Qrn1/Qrn1.sav"));
+    EXPECT_FALSE(SaveDataManager::IsExist("Qrn1"));
+    EXPECT_EQ(SaveDataManager::Load("Qrn1/Qrn1.sav"), (Bytes{1, 2, 3}));
+    EXPECT_EQ(SaveDataManager::SaveDirPath(), folder.DataPath() + "/");
+
+    // Delete touches only a regular file inside the save folder.
+    Put("../outside.bin", Bytes{9});
+    for (const char* name : {"", "Qrn1", "Qrn1/", "../outside.bin", "Qrn1/../../outside.bin"}) {
+        SaveDataManager::Delete(name);
+    }
+    EXPECT_TRUE(df::IsFile(folder.Root() + "/outside.bin"));
+    EXPECT_TRUE(df::IsFolder(folder.DataPath()));
+    EXPECT_TRUE(SaveDataManager::IsExist("Qrn1/Qrn1.sav"));
+    SaveDataManager::Delete("Qrn1/Qrn1.sav");
+    EXPECT_FALSE(SaveDataManager::IsExist("Qrn1/Qrn1.sav"));
+    EXPECT_TRUE(df::IsFolder(Path("Qrn1")));
+}
+
+TEST_F(StoreTest, RecordExistsOnlyWhileTheStoreDoes)
+{
+    EXPECT_EQ(SaveDataManager::SystemSaveData(), nullptr);
+    SaveDataManager::LoadSystem();
+    EXPECT_NE(SaveDataManager::SystemSaveData(), nullptr);
+    SaveDataManager::Create();  // a second Create keeps the store
+    EXPECT_NE(SaveDataManager::SystemSaveData(), nullptr);
+    SaveDataManager::Release();
+    EXPECT_EQ(SaveDataManager::SystemSaveData(), nullptr);
+    EXPECT_FALSE(SaveDataManager::LoadSystem());
+    EXPECT_FALSE(SaveDataManager::SaveSystem());
+    EXPECT_FALSE(SaveDataManager::IsExist("System.dat"));
+}
