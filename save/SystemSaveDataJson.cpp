@@ -35,57 +35,54 @@ OrderedJson FloatValue(float f)
     return static_cast<float>(d) == f ? d : static_cast<double>(f);
 }
 
-OrderedJson PositionList(const std::vector<SystemSaveDataJson::VPadPosJson>& list)
+// A list member: one object per entry, made by `fill`.
+template <typename Entry, typename Fill>
+OrderedJson ListOf(const std::vector<Entry>& list, Fill fill)
 {
     OrderedJson out = OrderedJson::array();
-    for (const auto& e : list) {
+    for (const Entry& e : list) {
         OrderedJson entry = OrderedJson::object();
+        fill(entry, e);
+        out.push_back(std::move(entry));
+    }
+    return out;
+}
+
+OrderedJson PositionList(const std::vector<SystemSaveDataJson::VPadPosJson>& list)
+{
+    return ListOf(list, [](OrderedJson& entry, const SystemSaveDataJson::VPadPosJson& e) {
         entry["m_VPadPosList"] = e.m_VPadPosList;
         OrderedJson position = OrderedJson::object();
         position["x"] = FloatValue(e.m_Position.x);
         position["y"] = FloatValue(e.m_Position.y);
         entry["m_Position"] = std::move(position);
         entry["m_Scale"] = FloatValue(e.m_Scale);
-        out.push_back(std::move(entry));
-    }
-    return out;
+    });
 }
 
 OrderedJson KeyList(const std::vector<SystemSaveDataJson::KeyConfigDatasJson>& list)
 {
-    OrderedJson out = OrderedJson::array();
-    for (const auto& e : list) {
-        OrderedJson entry = OrderedJson::object();
+    return ListOf(list, [](OrderedJson& entry, const SystemSaveDataJson::KeyConfigDatasJson& e) {
         entry["m_buttonId"] = e.m_buttonId;
         entry["m_key"] = e.m_key;
-        out.push_back(std::move(entry));
-    }
-    return out;
+    });
 }
 
 OrderedJson ButtonList(const std::vector<SystemSaveDataJson::ButtonPosJson>& list)
 {
-    OrderedJson out = OrderedJson::array();
-    for (const auto& e : list) {
-        OrderedJson entry = OrderedJson::object();
+    return ListOf(list, [](OrderedJson& entry, const SystemSaveDataJson::ButtonPosJson& e) {
         entry["InputKeyboard"] = e.InputKeyboard;
         entry["KeyboardCode"] = e.KeyboardCode;
-        out.push_back(std::move(entry));
-    }
-    return out;
+    });
 }
 
 OrderedJson AxisList(const std::vector<SystemSaveDataJson::AxisJsonData>& list)
 {
-    OrderedJson out = OrderedJson::array();
-    for (const auto& e : list) {
-        OrderedJson entry = OrderedJson::object();
+    return ListOf(list, [](OrderedJson& entry, const SystemSaveDataJson::AxisJsonData& e) {
         entry["AxisCode"] = e.AxisCode;
         entry["IsPositive"] = e.IsPositive;
         entry["AxixName"] = e.AxixName;
-        out.push_back(std::move(entry));
-    }
-    return out;
+    });
 }
 
 // ---- reading ----
