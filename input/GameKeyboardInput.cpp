@@ -1,5 +1,6 @@
 #include "input/GameKeyboardInput.h"
 
+#include "save/SaveDataManager.h"
 #include "save/SystemSaveData.h"
 
 using Key = GameInputManager::Key;
@@ -85,4 +86,9 @@ GameKeyboardInput::KeyboardList GameKeyboardInput::GetKeyBoardPreset(SystemSave:
     if (record && record->KeyboardDataList)
         return *record->KeyboardDataList;
     return {};
+}
+
+GameKeyboardInput::KeyboardList GameKeyboardInput::GetKeyBoardPreset(SystemSave::KeyPreset preset)
+{
+    return GetKeyBoardPreset(preset, SaveDataManager::SystemSaveData());
 }

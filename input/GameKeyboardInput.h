@@ -56,4 +56,6 @@ public:
     // A copy of the record's keyboard bindings; the preset is not consulted.
     // No record, or a record without that list, gives an empty list.
     static KeyboardList GetKeyBoardPreset(SystemSave::KeyPreset preset, const SystemSaveData* record);
+    // The same over the live settings record.
+    static KeyboardList GetKeyBoardPreset(SystemSave::KeyPreset preset);
 };

@@ -1,5 +1,6 @@
 #include "input/GamePadInput.h"
 
+#include "save/SaveDataManager.h"
 #include "save/SystemSaveData.h"
 
 using Key = GameInputManager::Key;
@@ -104,4 +105,14 @@ GamePadInput::AxisList GamePadInput::GetPadAxisPreset(SystemSave::KeyPreset pres
         list = *record->PadAxisDataList;
     }
     return list;
+}
+
+GamePadInput::ButtonList GamePadInput::GetPadButtonPreset(SystemSave::KeyPreset preset)
+{
+    return GetPadButtonPreset(preset, SaveDataManager::SystemSaveData());
+}
+
+GamePadInput::AxisList GamePadInput::GetPadAxisPreset(SystemSave::KeyPreset preset)
+{
+    return GetPadAxisPreset(preset, SaveDataManager::SystemSaveData());
 }

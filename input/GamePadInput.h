@@ -105,6 +105,9 @@ public:
     // a copy of the record's own list. No record, or a record without that
     // list, gives an empty list.
     static ButtonList GetPadButtonPreset(SystemSave::KeyPreset preset, const SystemSaveData* record);
+    // The same over the live settings record.
+    static ButtonList GetPadButtonPreset(SystemSave::KeyPreset preset);
     // The same for the axis bindings.
     static AxisList GetPadAxisPreset(SystemSave::KeyPreset preset, const SystemSaveData* record);
+    static AxisList GetPadAxisPreset(SystemSave::KeyPreset preset);
 };

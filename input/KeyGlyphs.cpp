@@ -6,6 +6,7 @@
 #include "input/GameKeyboardInput.h"
 #include "input/GamePadInput.h"
 #include "input/KeyCode.h"
+#include "save/SaveDataManager.h"
 #include "save/SystemSaveData.h"
 
 using Key = GameInputManager::Key;
@@ -166,6 +167,11 @@ Key SteamOperationIcon::GetControllerInputKey(Key inputkey, const SystemSaveData
     if (!record || !record->PadAxisDataList)
         return Key::None;
     return FirstAxisKey(*record->PadAxisDataList, inputkey);
+}
+
+Key SteamOperationIcon::GetControllerInputKey(Key inputkey)
+{
+    return GetControllerInputKey(inputkey, SaveDataManager::SystemSaveData());
 }
 
 void SteamOperationIcon::UpdateKeyboardFixed(Layout layout)

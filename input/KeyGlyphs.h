@@ -90,6 +90,8 @@ public:
     // The logical key of the first saved axis binding of `inputkey` with a
     // known axis name; None without one.
     static Key GetControllerInputKey(Key inputkey, const SystemSaveData* record);
+    // The same over the live settings record.
+    static Key GetControllerInputKey(Key inputkey);
 
     // The logical key an axis binding stands for, or None for an axis name
     // that has none.

@@ -1,5 +1,6 @@
 #include "input/SwitchButtonImage.h"
 
+#include "save/SaveDataManager.h"
 #include "save/SystemSaveData.h"
 
 using Key = GameInputManager::Key;
@@ -43,6 +44,16 @@ Icon SwitchButtonImage::GetIcon(Button button, ControllerMode mode, const System
     case Button::ZR: return Icon::ZR;
     default: return Icon::Invalid;
     }
+}
+
+Icon SwitchButtonImage::GetIcon(Button button, ControllerMode mode)
+{
+    return GetIcon(button, mode, SaveDataManager::SystemSaveData());
+}
+
+ButtonId SwitchButtonImage::GetButtonId(Button button, ControllerMode mode)
+{
+    return GetButtonId(button, mode, SaveDataManager::SystemSaveData());
 }
 
 Icon SwitchButtonImage::GetIcon(Button button, ControllerMode mode, Icon defaultIcon, const SystemSaveData* record)
@@ -173,6 +184,11 @@ void SwitchButtonImage::SetIcon(Icon icon)
 Icon SwitchButtonImage::GetIcon(ControllerMode controllerMode, const SystemSaveData* record) const
 {
     return m_mode == Mode::Icon ? m_icon : GetIcon(m_button, controllerMode, record);
+}
+
+Icon SwitchButtonImage::GetIcon(ControllerMode controllerMode) const
+{
+    return GetIcon(controllerMode, SaveDataManager::SystemSaveData());
 }
 
 // --- Shared sheet -----------------------------------------------------------

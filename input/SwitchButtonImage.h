@@ -66,6 +66,8 @@ public:
     // The three hot-key buttons show the button the user's key map assigns
     // (through `record`), else their default glyph.
     static Icon GetIcon(Button button, ControllerMode controllerMode, const SystemSaveData* record);
+    // The same over the live settings record.
+    static Icon GetIcon(Button button, ControllerMode controllerMode);
     // The glyph of the button assigned to `button`'s hot key, or `defaultIcon`.
     static Icon GetIcon(Button button, ControllerMode controllerMode, Icon defaultIcon,
                         const SystemSaveData* record);
@@ -73,6 +75,7 @@ public:
     // None without a record, without a map or without a matching entry.
     static SystemSave::ButtonId GetButtonId(Button button, ControllerMode controllerMode,
                                             const SystemSaveData* record);
+    static SystemSave::ButtonId GetButtonId(Button button, ControllerMode controllerMode);
     // The glyph of the lowest set bit that has one; A for anything else.
     static Icon GetIcon(SystemSave::ButtonId btnId);
     // The entry maps to `cmpKey` from a button of the left or the right half.
@@ -141,6 +144,7 @@ public:
     void SetButton(Button button);
     void SetIcon(Icon icon);
     Icon GetIcon(ControllerMode controllerMode, const SystemSaveData* record) const;
+    Icon GetIcon(ControllerMode controllerMode) const;
     static ControllerMode GetControllerMode() { return ControllerMode::Dual; }
     void UpdateSprite() {}
 

@@ -33,6 +33,8 @@ TEST(SwitchButtonImage, ButtonGlyphsFollowTheControllerMode)
     for (const auto& c : cases)
         EXPECT_EQ(SwitchButtonImage::GetIcon(c.button, c.mode, nullptr), c.icon)
             << static_cast<int>(c.button) << " mode " << static_cast<int>(c.mode);
+    // Without a save data store there is no live record either.
+    EXPECT_EQ(SwitchButtonImage::GetIcon(Button::GameMain_Option, Mode::Dual), Icon::R);
 }
 
 TEST(SwitchButtonImage, HotKeyGlyphsShowTheButtonTheKeyMapAssigns)
