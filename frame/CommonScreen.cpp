@@ -1,0 +1,57 @@
+#include "frame/CommonScreen.h"
+
+#include "frame/standin/MessageManager.h"
+#include "frame/standin/StandInViews.h"
+#include "platform/Input.h"
+
+const std::vector<ViewType>& CommonScreen::AsyncViewList()
+{
+    static const std::vector<ViewType> list{
+        ViewTypeOf<MenuSoundView>(), ViewTypeOf<LoadingView>(), ViewTypeOf<OptionMenuView>(),
+        ViewTypeOf<DialogView>(),    ViewTypeOf<SubMenuView>(), ViewTypeOf<TransitionView>(),
+        ViewTypeOf<DescriptionView>(),
+    };
+    return list;
+}
+
+std::vector<ViewType> CommonScreen::GetBindViewList()
+{
+    return {ViewTypeOf<TapEffectView>(), ViewTypeOf<FadeView>()};
+}
+
+void CommonScreen::Load()
+{
+    MessageManager::Load(MessageType::Menu);  // the wait is not kept
+}
+
+bool CommonScreen::LoadWait()
+{
+    return !MessageManager::IsLoad(MessageType::Menu);
+}
+
+void CommonScreen::Start()
+{
+    if (auto fade = GetView<FadeView>()) fade->SetActive(true);
+    m_tapEffectView = GetView<TapEffectView>();
+    for (ViewType type : AsyncViewList()) LoadView(type);
+    if (m_tapEffectView) m_tapEffectView->SetActive(true);
+}
+
+void CommonScreen::Update()
+{
+    if (!m_tapEffectView) return;
+    const int touches = platform::Input::TouchCount();
+    if (touches > 0) {
+        for (int i = 0; i < touches; ++i) {
+            const platform::Touch touch = platform::Input::GetTouch(i);
+            if (touch.phase == platform::TouchPhase::Began) m_tapEffectView->TapEffect(touch.position);
+        }
+    } else if (platform::Input::GetMouseButtonDown(0)) {
+        m_tapEffectView->TapEffect(platform::Input::MousePosition());
+    }
+}
+
+void CommonScreen::Release()
+{
+    MessageManager::Unload(MessageType::Menu);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "frame/GameScreenBase.h"
+
+class TapEffectView;
+
+// The first screen of every run; it stays open for the whole run. It owns what
+// all menus share: the fade and tap-effect views, a reference to the menu
+// message table, and the views later screens use, bound in the background so
+// that they are loaded when needed. It shows a tap effect wherever the user
+// touches the screen.
+class CommonScreen : public GameScreenBase {
+public:
+    // The views bound in the background, in this order.
+    static const std::vector<ViewType>& AsyncViewList();
+
+    const std::shared_ptr<TapEffectView>& GetTapEffectView() const { return m_tapEffectView; }
+
+protected:
+    std::vector<ViewType> GetBindViewList() override;
+    void Load() override;
+    bool LoadWait() override;
+    void Start() override;
+    void Update() override;
+    void Release() override;
+
+private:
+    std::shared_ptr<TapEffectView> m_tapEffectView;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <vector>
+
+#include "frame/GameScreenBase.h"
+#include "platform/GameObject.h"
+
+// Placed in the first scene: opens the common screen and the logo screen with
+// which every run begins, and kills them (without their end phase) when it
+// is destroyed.
+class GameBoot : public platform::Component {
+public:
+    const std::vector<GameScreenPtr>& Screens() const { return m_screenList; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    std::vector<GameScreenPtr> m_screenList;
+};

@@ -1,0 +1,200 @@
+#include "frame/SystemManager.h"
+
+#include "frame/GameScreenManager.h"
+#include "frame/ViewManager.h"
+#include "frame/standin/InputManagerStandIn.h"
+#include "frame/standin/MessageManager.h"
+#include "frame/standin/SaveDataManagerStandIn.h"
+#include "platform/Application.h"
+#include "platform/Engine.h"
+#include "platform/Screen.h"
+#include "save/SaveEnvironment.h"
+
+namespace {
+const SystemSaveData* SavedRecord() { return SaveDataManagerStandIn::SystemSaveData(); }
+}  // namespace
+
+void SystemManager::InitializeBootAction()
+{
+    s_mainContext = platform::Engine::Current();
+    s_mainThreadId = std::this_thread::get_id();
+    // Once per run of the application: the display mode has not been applied.
+    s_oldMode = SystemSave::GBMode::_Count;
+    s_fixedLandscape = false;
+    platform::GameObject::Create("SystemManager")->AddComponent<SystemManager>();
+}
+
+void SystemManager::Awake()
+{
+    platform::Application::SetTargetFrameRate(60);
+    platform::Application::SetVSyncCount(0);
+    if (s_instance) {
+        m_isDuplicate = true;
+        GetGameObject()->GetEngine().Destroy(GetGameObject());
+        return;
+    }
+    s_instance = this;
+    GetGameObject()->GetEngine().DontDestroyOnLoad(GetGameObject());
+    InitApplicationLanguage();
+    InitializeMessagePack();
+
+    // What the settings record reads from the running application.
+    SaveEnvironment& env = SaveEnvironment::Current();
+    env.isApplicationLanguageJapanese = [] { return GetApplicationLanguage() == ApplicationLanguage::Japanese; };
+    env.screenWidth = [] { return platform::Screen::Width(); };
+    env.screenHeight = [] { return platform::Screen::Height(); };
+    env.resolutionWidth = [] { return platform::Screen::CurrentResolution().width; };
+    env.resolutionHeight = [] { return platform::Screen::CurrentResolution().height; };
+    env.fullScreenMode = [] { return static_cast<int>(platform::Screen::GetFullScreenMode()); };
+
+    SaveDataManagerStandIn::Create();
+    SaveDataManagerStandIn::LoadSystem();
+    UpdateGBMode();
+    MessageManager::Create(SavedRecord() ? SavedRecord()->Language : SystemSave::Language::Japanese);
+
+    platform::GameObject* uiRoot = platform::GameObject::Create("UIRoot");
+    uiRoot->GetEngine().DontDestroyOnLoad(uiRoot);
+    s_uiRoot = uiRoot;
+
+    InputManagerStandIn::Create();
+    m_screenOrientation = GetScreenOrientation();
+    ViewManager::Create();
+    GameScreenManager::Create();
+    // No asset-pack delivery service exists here, so nothing is asked of one.
+}
+
+void SystemManager::InitializeMessagePack()
+{
+    // The message tables' reader needs no set-up of its own.
+}
+
+void SystemManager::Update()
+{
+    if (s_instance != this) return;
+    const ScreenOrientation orientation = GetScreenOrientation();
+    if (m_changeGBMode || orientation != m_screenOrientation) {
+        m_screenOrientation = orientation;
+        m_changeGBMode = false;
+        ViewManager::ChangeScreenOrientation(orientation);
+    }
+    InputManagerStandIn::Update();
+    m_updateFuncList.RunPass();
+    GameScreenManager::Update();
+}
+
+void SystemManager::OnDestroy()
+{
+    if (s_instance != this) return;  // the duplicate releases nothing
+    MessageManager::Release();
+    ViewManager::Release();
+    GameScreenManager::Release();
+    InputManagerStandIn::Release();
+    SaveDataManagerStandIn::Release();
+    SaveEnvironment::Reset();
+    s_instance = nullptr;
+    s_uiRoot.Reset();
+}
+
+void SystemManager::OnApplicationQuitCall()
+{
+    if (s_instance == this) GameScreenManager::OnApplicationQuit();
+}
+
+void SystemManager::OnApplicationPauseCall(bool pauseStatus)
+{
+    if (s_instance == this) GameScreenManager::OnApplicationPause(pauseStatus);
+}
+
+void SystemManager::AddUpdateFunc(UpdateFunc func)
+{
+    if (s_instance) s_instance->m_updateFuncList.Add(std::move(func));
+}
+
+void SystemManager::RemoveUpdateFunc(const UpdateFunc& func)
+{
+    if (s_instance) s_instance->m_updateFuncList.Remove(func);
+}
+
+SystemManager::ScreenOrientation SystemManager::GetScreenOrientation()
+{
+    return GetScreenWidth() >= GetScreenHeight() ? ScreenOrientation::Landscape : ScreenOrientation::Portrait;
+}
+
+int SystemManager::GetScreenWidth() { return platform::Screen::Width(); }
+int SystemManager::GetScreenHeight() { return platform::Screen::Height(); }
+
+SystemManager::ApplicationLanguage SystemManager::GetApplicationLanguage()
+{
+    return s_instance ? s_instance->m_applicationLanguage : ApplicationLanguage::English;
+}
+
+void SystemManager::SetApplicationLanguage(ApplicationLanguage applicationLanguage)
+{
+    if (s_instance) s_instance->m_applicationLanguage = applicationLanguage;
+}
+
+void SystemManager::InitApplicationLanguage()
+{
+    m_applicationLanguage = platform::Application::GetSystemLanguage() == platform::SystemLanguage::Japanese
+                                ? ApplicationLanguage::Japanese
+                                : ApplicationLanguage::English;
+}
+
+void SystemManager::RestoreGBMode()
+{
+    const SystemSaveData* save = SavedRecord();
+    if (!save) return;
+    using platform::ScreenOrientation;
+    namespace S = platform::Screen;
+    switch (save->GBMode) {
+    case SystemSave::GBMode::Portrait:
+        if (GetScreenWidth() >= GetScreenHeight()) S::SetOrientation(ScreenOrientation::Portrait);
+        S::SetAutorotateToPortrait(true);
+        S::SetAutorotateToPortraitUpsideDown(true);
+        S::SetAutorotateToLandscapeLeft(false);
+        S::SetAutorotateToLandscapeRight(false);
+        break;
+    case SystemSave::GBMode::Landscape:
+        if (GetScreenWidth() < GetScreenHeight()) S::SetOrientation(ScreenOrientation::LandscapeLeft);
+        S::SetAutorotateToLandscapeLeft(true);
+        S::SetAutorotateToLandscapeRight(true);
+        S::SetAutorotateToPortrait(false);
+        S::SetAutorotateToPortraitUpsideDown(false);
+        break;
+    case SystemSave::GBMode::AutoRotation:
+        S::SetAutorotateToPortrait(true);
+        S::SetAutorotateToPortraitUpsideDown(true);
+        S::SetAutorotateToLandscapeLeft(true);
+        S::SetAutorotateToLandscapeRight(true);
+        break;
+    default:
+        return;
+    }
+    S::SetOrientation(ScreenOrientation::AutoRotation);
+}
+
+void SystemManager::UpdateGBMode()
+{
+    const SystemSaveData* save = SavedRecord();
+    if (!save || s_oldMode == save->GBMode) return;
+    if (s_instance) s_instance->m_changeGBMode = true;
+    RestoreGBMode();
+    s_oldMode = save->GBMode;
+}
+
+void SystemManager::FixGBMode()
+{
+    namespace S = platform::Screen;
+    S::SetAutorotateToPortrait(false);
+    S::SetAutorotateToPortraitUpsideDown(false);
+    S::SetAutorotateToLandscapeLeft(false);
+    S::SetAutorotateToLandscapeRight(false);
+}
+
+void SystemManager::ChangeLanguage()
+{
+    ViewManager::ChangeLanguage();
+    const SystemSaveData* save = SavedRecord();
+    if (GameScreenManager* screens = GameScreenManager::instance(); screens && save)
+        screens->ChangeLanguage(save->Language);
+}

@@ -1,0 +1,98 @@
+#include "platform/GameObject.h"
+
+#include <stdexcept>
+
+#include "platform/Engine.h"
+
+namespace platform {
+
+Component::~Component() = default;
+
+void Component::SetEnabled(bool enabled)
+{
+    if (m_enabled == enabled) return;
+    m_enabled = enabled;
+    if (m_destroyed || !m_gameObject || !m_awoken || !m_gameObject->IsActiveInHierarchy()) return;
+    Engine& engine = m_gameObject->GetEngine();
+    if (enabled)
+        engine.NotifyEnable(this);
+    else
+        engine.NotifyDisable(this);
+}
+
+bool Component::IsActiveAndEnabled() const
+{
+    return m_enabled && !m_destroyed && m_gameObject && m_gameObject->IsActiveInHierarchy();
+}
+
+GameObject::GameObject(Engine& engine, std::string name) : m_engine(&engine), m_name(std::move(name)) {}
+
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Create(const std::string& name, GameObject* parent)
+{
+    Engine* engine = parent ? &parent->GetEngine() : Engine::Current();
+    if (!engine) throw std::logic_error("GameObject::Create without an engine");
+    return engine->NewObject(name, parent);
+}
+
+void GameObject::SetParent(GameObject* parent)
+{
+    m_engine->Reparent(this, parent);
+}
+
+GameObject* GameObject::FindChild(const std::string& name) const
+{
+    for (const auto& child : m_children)
+        if (!child->m_destroyed && child->m_name == name) return child.get();
+    return nullptr;
+}
+
+GameObject* GameObject::GetRoot()
+{
+    GameObject* o = this;
+    while (o->m_parent) o = o->m_parent;
+    return o;
+}
+
+bool GameObject::IsActiveInHierarchy() const
+{
+    for (const GameObject* o = this; o; o = o->m_parent)
+        if (!o->m_activeSelf) return false;
+    return !m_destroyed;
+}
+
+void GameObject::SetActive(bool active)
+{
+    if (m_activeSelf == active || m_destroyed) return;
+    const bool was = IsActiveInHierarchy();
+    m_activeSelf = active;
+    const bool now = IsActiveInHierarchy();
+    if (was == now) return;
+    if (now)
+        m_engine->ActivateTree(this);
+    else
+        m_engine->DeactivateTree(this);
+}
+
+bool GameObject::IsPersistent() const
+{
+    const GameObject* o = this;
+    while (o->m_parent) o = o->m_parent;
+    return o->m_persistent;
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component)
+{
+    if (m_destroyed) throw std::logic_error("AddComponent on a destroyed object \"" + m_name + "\"");
+    Component* c = component.get();
+    c->m_gameObject = this;
+    m_components.push_back(std::move(component));
+    m_engine->Register(c);
+    if (IsActiveInHierarchy()) {
+        m_engine->Awaken(c);
+        if (c->m_enabled && !c->m_destroyed && IsActiveInHierarchy()) m_engine->NotifyEnable(c);
+    }
+}
+
+}  // namespace platform
