@@ -2,16 +2,16 @@
 
 #include "frame/GameScreenManager.h"
 #include "frame/ViewManager.h"
-#include "frame/standin/InputManagerStandIn.h"
 #include "frame/standin/MessageManager.h"
-#include "frame/standin/SaveDataManagerStandIn.h"
+#include "input/GameInputManager.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/Screen.h"
+#include "save/SaveDataManager.h"
 #include "save/SaveEnvironment.h"
 
 namespace {
-const SystemSaveData* SavedRecord() { return SaveDataManagerStandIn::SystemSaveData(); }
+const SystemSaveData* SavedRecord() { return SaveDataManager::SystemSaveData(); }
 }  // namespace
 
 void SystemManager::InitializeBootAction()
@@ -46,9 +46,12 @@ void SystemManager::Awake()
     env.resolutionWidth = [] { return platform::Screen::CurrentResolution().width; };
     env.resolutionHeight = [] { return platform::Screen::CurrentResolution().height; };
     env.fullScreenMode = [] { return static_cast<int>(platform::Screen::GetFullScreenMode()); };
+    env.quit = [] { platform::Application::Quit(); };
+    // The storage-short dialog waits for the modal dialog; until it exists
+    // no dialog opens (and so nothing quits).
 
-    SaveDataManagerStandIn::Create();
-    SaveDataManagerStandIn::LoadSystem();
+    SaveDataManager::Create();
+    SaveDataManager::LoadSystem();
     UpdateGBMode();
     MessageManager::Create(SavedRecord() ? SavedRecord()->Language : SystemSave::Language::Japanese);
 
@@ -56,7 +59,7 @@ void SystemManager::Awake()
     uiRoot->GetEngine().DontDestroyOnLoad(uiRoot);
     s_uiRoot = uiRoot;
 
-    InputManagerStandIn::Create();
+    GameInputManager::Create();
     m_screenOrientation = GetScreenOrientation();
     ViewManager::Create();
     GameScreenManager::Create();
@@ -77,7 +80,7 @@ void SystemManager::Update()
         m_changeGBMode = false;
         ViewManager::ChangeScreenOrientation(orientation);
     }
-    InputManagerStandIn::Update();
+    if (GameInputManager* input = GameInputManager::Instance()) input->Update();
     m_updateFuncList.RunPass();
     GameScreenManager::Update();
 }
@@ -88,8 +91,8 @@ void SystemManager::OnDestroy()
     MessageManager::Release();
     ViewManager::Release();
     GameScreenManager::Release();
-    InputManagerStandIn::Release();
-    SaveDataManagerStandIn::Release();
+    GameInputManager::Release();
+    SaveDataManager::Release();
     SaveEnvironment::Reset();
     s_instance = nullptr;
     s_uiRoot.Reset();

@@ -1,6 +1,6 @@
 #include "frame/ViewManager.h"
 
-#include "frame/standin/SaveDataManagerStandIn.h"
+#include "save/SaveDataManager.h"
 
 void ViewManager::Create()
 {
@@ -92,7 +92,7 @@ void ViewManager::ChangeScreenOrientation(SystemManager::ScreenOrientation scree
 void ViewManager::ChangeLanguage()
 {
     if (!s_instance) return;
-    const SystemSaveData* save = SaveDataManagerStandIn::SystemSaveData();
+    const SystemSaveData* save = SaveDataManager::SystemSaveData();
     const SystemSave::Language language = save ? save->Language : SystemSave::Language::Japanese;
     for (std::size_t i = 0; i < s_instance->m_views.size(); ++i)
         if (auto view = s_instance->m_views[i].second.view) view->ChangeLanguage(language);

@@ -9,13 +9,14 @@
 #include "frame/CommonScreen.h"
 #include "frame/GameBoot.h"
 #include "frame/ViewManager.h"
-#include "frame/standin/InputManagerStandIn.h"
 #include "frame/standin/LogoScreen.h"
 #include "frame/standin/MessageManager.h"
-#include "frame/standin/SaveDataManagerStandIn.h"
 #include "frame/standin/StandInViews.h"
 #include "platform/Application.h"
 #include "platform/Screen.h"
+#include "platform/TempDataFolder.h"
+#include "input/GameInputManager.h"
+#include "save/SaveDataManager.h"
 #include "save/SaveEnvironment.h"
 
 using platform::ScreenOrientation;
@@ -37,8 +38,8 @@ public:
     void Dispose() override
     {
         atDispose = std::string(MessageManager::IsCreated() ? "messages " : "") +
-                    (GameScreenManager::instance() ? "screens " : "") + (InputManagerStandIn::Exists() ? "input " : "") +
-                    (SaveDataManagerStandIn::SystemSaveData() ? "save" : "");
+                    (GameScreenManager::instance() ? "screens " : "") + (GameInputManager::Instance() ? "input " : "") +
+                    (SaveDataManager::SystemSaveData() ? "save" : "");
         ViewBase::Dispose();
     }
 };
@@ -57,7 +58,7 @@ protected:
     {
     }
     platform::ScreenDevice& Screen() { return engine->GetScreen(); }
-    void SetMode(SystemSave::GBMode mode) { SaveDataManagerStandIn::SystemSaveData()->GBMode = mode; }
+    void SetMode(SystemSave::GBMode mode) { SaveDataManager::SystemSaveData()->GBMode = mode; }
     bool Allowed(ScreenOrientation o) { return Screen().IsAutorotateAllowed(o); }
 };
 
@@ -75,7 +76,7 @@ TEST_F(SystemManagerTest, StartUpCreatesTheManagersAndShutdownReleasesThemInOrde
     EXPECT_TRUE(SystemManager::UIRoot()->IsPersistent());
     EXPECT_TRUE(MessageManager::IsCreated());
     EXPECT_EQ(MessageManager::Language(), SystemSave::Language::English);
-    EXPECT_TRUE(InputManagerStandIn::Exists());
+    EXPECT_NE(GameInputManager::Instance(), nullptr);
     EXPECT_TRUE(ViewManager::IsCreated());
     EXPECT_TRUE(GameScreenManager::IsReady());
     EXPECT_EQ(SaveEnvironment::Current().ScreenWidth(), 600);  // the real answers are installed
@@ -86,8 +87,8 @@ TEST_F(SystemManagerTest, StartUpCreatesTheManagersAndShutdownReleasesThemInOrde
     EXPECT_EQ(ProbeView::atDispose, "screens input save");
     EXPECT_EQ(SystemManager::Instance(), nullptr);
     EXPECT_FALSE(GameScreenManager::IsReady());
-    EXPECT_FALSE(InputManagerStandIn::Exists());
-    EXPECT_EQ(SaveDataManagerStandIn::SystemSaveData(), nullptr);
+    EXPECT_EQ(GameInputManager::Instance(), nullptr);
+    EXPECT_EQ(SaveDataManager::SystemSaveData(), nullptr);
 }
 
 TEST_F(SystemManagerTest, ASecondSystemObjectDestroysItselfAndReleasesNothing)
@@ -188,6 +189,21 @@ TEST_F(SystemManagerTest, DisplayModesSetTheRotationLocks)
     EXPECT_EQ(Screen().DeviceOrientation(), ScreenOrientation::Portrait);
 }
 
+TEST_F(SystemManagerTest, TheSavedDisplayModeIsAppliedAtStartUp)
+{
+    platform::TempDataFolder folder;
+    m_options.tempDataFolder = false;
+    Boot();
+    SetMode(SystemSave::GBMode::Landscape);
+    ASSERT_TRUE(SaveDataManager::SaveSystem());
+    engine.reset();
+
+    Boot();  // a portrait screen, the same data folder
+    EXPECT_TRUE(Screen().IsLandscape());
+    EXPECT_FALSE(Allowed(ScreenOrientation::Portrait));
+    EXPECT_TRUE(Allowed(ScreenOrientation::LandscapeRight));
+}
+
 TEST_F(SystemManagerTest, ApplicationLanguageIsJapaneseOnlyOnAJapaneseDevice)
 {
     using platform::SystemLanguage;
@@ -199,7 +215,7 @@ TEST_F(SystemManagerTest, ApplicationLanguageIsJapaneseOnlyOnAJapaneseDevice)
         m_options.language = device;
         Boot();
         EXPECT_EQ(SystemManager::GetApplicationLanguage(), expected);
-        // The stand-in settings take the menu language from it.
+        // A new settings record takes the menu language from it.
         EXPECT_EQ(MessageManager::Language(), expected == SystemManager::ApplicationLanguage::Japanese
                                                   ? SystemSave::Language::Japanese
                                                   : SystemSave::Language::English);
@@ -213,7 +229,7 @@ TEST_F(SystemManagerTest, LanguageChangeReachesViewsThenLiveScreens)
     auto screen = std::make_shared<TraceScreen>("s", trace);
     GameScreenManager::OpenScreen(screen);
     Frames(1);
-    SaveDataManagerStandIn::SystemSaveData()->Language = SystemSave::Language::Japanese;
+    SaveDataManager::SystemSaveData()->Language = SystemSave::Language::Japanese;
     SystemManager::ChangeLanguage();
     EXPECT_EQ(ProbeView::languages, (std::vector<SystemSave::Language>{SystemSave::Language::Japanese}));
     EXPECT_EQ(trace.back(), "s.OnChangeLanguage");
