@@ -1,4 +1,5 @@
 #include "platform/Engine.h"
+#include "platform/TypeName.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -12,16 +13,16 @@ namespace platform {
 
 namespace {
 Engine* g_current = nullptr;
+}  // namespace
 
-std::string Demangle(const char* name)
+std::string TypeName(const std::type_info& type)
 {
     int status = 0;
-    char* readable = abi::__cxa_demangle(name, nullptr, nullptr, &status);
-    std::string result = (status == 0 && readable) ? readable : name;
+    char* readable = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string result = (status == 0 && readable) ? readable : type.name();
     std::free(readable);
     return result;
 }
-}  // namespace
 
 Engine::Engine(std::unique_ptr<Backend> backend) : m_backend(std::move(backend)), m_screen(*m_backend)
 {
@@ -127,7 +128,7 @@ void Engine::ReportException(const char* where, const char* what)
 
 std::string Engine::Where(const Component& c, const char* notice)
 {
-    std::string where = Demangle(typeid(c).name()) + "::" + notice;
+    std::string where = TypeName(typeid(c)) + "::" + notice;
     if (c.m_gameObject) where += " of \"" + c.m_gameObject->GetName() + "\"";
     return where;
 }

@@ -1,0 +1,22 @@
+#include "app/Application.h"
+
+#include "frame/GameBoot.h"
+#include "frame/SystemManager.h"
+#include "platform/Engine.h"
+
+namespace app {
+
+namespace {
+std::string g_assetsPath;
+}  // namespace
+
+void RegisterApplication(platform::Engine& engine)
+{
+    engine.AddStartHook(&SystemManager::InitializeBootAction);
+    engine.RegisterScene(FirstScene, [] { platform::GameObject::Create("GameBoot")->AddComponent<GameBoot>(); });
+}
+
+void SetAssetsPath(const std::string& path) { g_assetsPath = path; }
+const std::string& AssetsPath() { return g_assetsPath; }
+
+}  // namespace app

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frame/GameScreenManager.h"
+#include "platform/Engine.h"
+#include "platform/HeadlessBackend.h"
+
+namespace app {
+
+// The application on the headless back end, for tests: boot it, step frames,
+// look at the open screens.
+class HeadlessApp {
+public:
+    struct Screen {
+        std::string type;  // the screen's class, e.g. "CommonScreen"
+        GameScreenManager::eScreenState state;
+        bool dead;
+        int parent;  // index of the parent in the stack, -1 for none
+    };
+
+    explicit HeadlessApp(const platform::HeadlessBackend::Options& options = {});
+    ~HeadlessApp();
+
+    // Runs `frames` frames; false when the run ended on the way.
+    bool Step(int frames = 1);
+    // The open screens in list order.
+    std::vector<Screen> ScreenStack() const;
+
+    platform::Engine& GetEngine() { return *m_engine; }
+    platform::HeadlessBackend& GetBackend() { return *m_backend; }
+
+private:
+    platform::HeadlessBackend* m_backend;
+    std::unique_ptr<platform::Engine> m_engine;
+};
+
+}  // namespace app

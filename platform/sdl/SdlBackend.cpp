@@ -1,0 +1,284 @@
+#include "platform/sdl/SdlBackend.h"
+
+#include <cmath>
+#include <cstring>
+#include <stdexcept>
+
+#include <SDL.h>
+
+#include "platform/KeyCode.h"
+
+namespace platform {
+
+namespace {
+
+[[noreturn]] void Fail(const std::string& what)
+{
+    throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+SystemLanguage PreferredLanguage()
+{
+    SystemLanguage result = SystemLanguage::Unknown;
+    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+        if (locales[0].language) {
+            const char* lang = locales[0].language;
+            if (std::strncmp(lang, "ja", 2) == 0)
+                result = SystemLanguage::Japanese;
+            else if (std::strncmp(lang, "en", 2) == 0)
+                result = SystemLanguage::English;
+            else
+                result = SystemLanguage::Other;
+        }
+        SDL_free(locales);
+    }
+    return result;
+}
+
+// The host's key number of an SDL key, or 0 for keys it does not name.
+int KeyNumber(SDL_Keycode key)
+{
+    if ((key >= SDLK_a && key <= SDLK_z) || (key >= SDLK_0 && key <= SDLK_9)) return static_cast<int>(key);
+    if (key >= SDLK_KP_1 && key <= SDLK_KP_9) return static_cast<int>(KeyCode::Keypad0) + 1 + (key - SDLK_KP_1);
+    if (key >= SDLK_F1 && key <= SDLK_F12) return static_cast<int>(KeyCode::F1) + (key - SDLK_F1);
+    if (key >= SDLK_F13 && key <= SDLK_F15) return static_cast<int>(KeyCode::F1) + 12 + (key - SDLK_F13);
+    switch (key) {
+    case SDLK_BACKSPACE: return static_cast<int>(KeyCode::Backspace);
+    case SDLK_TAB: return static_cast<int>(KeyCode::Tab);
+    case SDLK_RETURN: return static_cast<int>(KeyCode::Return);
+    case SDLK_ESCAPE: return static_cast<int>(KeyCode::Escape);
+    case SDLK_SPACE: return static_cast<int>(KeyCode::Space);
+    case SDLK_DELETE: return static_cast<int>(KeyCode::Delete);
+    case SDLK_KP_0: return static_cast<int>(KeyCode::Keypad0);
+    case SDLK_UP: return static_cast<int>(KeyCode::UpArrow);
+    case SDLK_DOWN: return static_cast<int>(KeyCode::DownArrow);
+    case SDLK_RIGHT: return static_cast<int>(KeyCode::RightArrow);
+    case SDLK_LEFT: return static_cast<int>(KeyCode::LeftArrow);
+    case SDLK_CAPSLOCK: return static_cast<int>(KeyCode::CapsLock);
+    case SDLK_RSHIFT: return static_cast<int>(KeyCode::RightShift);
+    case SDLK_LSHIFT: return static_cast<int>(KeyCode::LeftShift);
+    case SDLK_RCTRL: return static_cast<int>(KeyCode::RightControl);
+    case SDLK_LCTRL: return static_cast<int>(KeyCode::LeftControl);
+    case SDLK_RALT: return static_cast<int>(KeyCode::RightAlt);
+    case SDLK_LALT: return static_cast<int>(KeyCode::LeftAlt);
+    case SDLK_MODE: return static_cast<int>(KeyCode::AltGr);
+    default: return 0;
+    }
+}
+
+int MouseButton(Uint8 button)
+{
+    switch (button) {
+    case SDL_BUTTON_LEFT: return 0;
+    case SDL_BUTTON_RIGHT: return 1;
+    case SDL_BUTTON_MIDDLE: return 2;
+    default: return -1;
+    }
+}
+
+Uint8 Byte(float v) { return static_cast<Uint8>(std::lround((v < 0 ? 0 : v > 1 ? 1 : v) * 255.0f)); }
+
+}  // namespace
+
+class SdlBackend::SdlRenderer : public Renderer {
+public:
+    explicit SdlRenderer(SDL_Renderer* renderer) : m_renderer(renderer)
+    {
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    }
+    void SetSize(int width, int height)
+    {
+        m_width = width;
+        m_height = height;
+    }
+    int Width() const override { return m_width; }
+    int Height() const override { return m_height; }
+    void Clear(Color c) override
+    {
+        SDL_SetRenderDrawColor(m_renderer, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+        SDL_RenderClear(m_renderer);
+    }
+    void FillRect(const Rect& r, Color c) override
+    {
+        SDL_SetRenderDrawColor(m_renderer, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+        const SDL_FRect rect{r.x, static_cast<float>(m_height) - (r.y + r.height), r.width, r.height};
+        SDL_RenderFillRectF(m_renderer, &rect);
+    }
+
+private:
+    SDL_Renderer* m_renderer;
+    int m_width = 0;
+    int m_height = 0;
+};
+
+SdlBackend::SdlBackend(const Options& options)
+{
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");  // a touch screen drives the mouse, which is touch 0
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) Fail("SDL_Init");
+    m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                options.height, SDL_WINDOW_RESIZABLE);
+    if (!m_window) {
+        SDL_Quit();
+        Fail("SDL_CreateWindow");
+    }
+    m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!m_renderer) m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+    if (!m_renderer) {
+        SDL_DestroyWindow(m_window);
+        SDL_Quit();
+        Fail("SDL_CreateRenderer");
+    }
+    m_drawing = std::make_unique<SdlRenderer>(m_renderer);
+    m_language = PreferredLanguage();
+}
+
+SdlBackend::~SdlBackend()
+{
+    m_drawing.reset();
+    if (m_renderer) SDL_DestroyRenderer(m_renderer);
+    if (m_window) SDL_DestroyWindow(m_window);
+    SDL_Quit();
+}
+
+std::string SdlBackend::PrefPath(const std::string& application)
+{
+    char* path = SDL_GetPrefPath("", application.c_str());
+    if (!path) return {};
+    std::string result = path;
+    SDL_free(path);
+    while (result.size() > 1 && result.back() == '/') result.pop_back();
+    return result;
+}
+
+Resolution SdlBackend::OutputSize() const
+{
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(m_renderer, &w, &h) != 0) SDL_GetWindowSize(m_window, &w, &h);
+    return {w, h};
+}
+
+Resolution SdlBackend::InitialScreenSize() const { return OutputSize(); }
+
+Resolution SdlBackend::DisplayResolution() const
+{
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(m_window);
+    if (SDL_GetDesktopDisplayMode(display < 0 ? 0 : display, &mode) != 0) return OutputSize();
+    return {mode.w, mode.h};
+}
+
+void SdlBackend::PollEvents(std::vector<HostEvent>& events)
+{
+    using T = HostEvent::Type;
+    const float height = static_cast<float>(OutputSize().height);
+    auto push = [&](T type, int code, float x = 0, float y = 0) { events.push_back(HostEvent{type, code, x, y}); };
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT:
+            push(T::Quit, 0);
+            break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+            case SDL_WINDOWEVENT_CLOSE:
+                push(T::Quit, 0);
+                break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+                m_minimized = true;
+                push(T::Pause, 0);
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_SHOWN:
+                if (m_minimized) {
+                    m_minimized = false;
+                    push(T::Resume, 0);
+                }
+                break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED: {
+                const Resolution size = OutputSize();
+                push(T::Resize, 0, static_cast<float>(size.width), static_cast<float>(size.height));
+                break;
+            }
+            default:
+                break;
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            const int button = MouseButton(e.button.button);
+            if (button < 0) break;
+            const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+            const float x = static_cast<float>(e.button.x), y = height - static_cast<float>(e.button.y);
+            push(down ? T::MouseDown : T::MouseUp, button, x, y);
+            if (button == 0) push(down ? T::TouchDown : T::TouchUp, 0, x, y);
+            break;
+        }
+        case SDL_MOUSEMOTION: {
+            const float x = static_cast<float>(e.motion.x), y = height - static_cast<float>(e.motion.y);
+            push(T::MouseMove, 0, x, y);
+            if (e.motion.state & SDL_BUTTON_LMASK) push(T::TouchMove, 0, x, y);
+            break;
+        }
+        case SDL_MOUSEWHEEL:
+            push(T::Scroll, 0, e.wheel.preciseX, e.wheel.preciseY);
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            if (e.key.repeat) break;
+            const int key = KeyNumber(e.key.keysym.sym);
+            if (key) push(e.type == SDL_KEYDOWN ? T::KeyDown : T::KeyUp, key);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+}
+
+Resolution SdlBackend::ResizeScreen(int width, int height)
+{
+    SDL_SetWindowSize(m_window, width, height);
+    return {width, height};
+}
+
+void SdlBackend::ApplyResolution(int width, int height, FullScreenMode mode)
+{
+    switch (mode) {
+    case FullScreenMode::ExclusiveFullScreen: {
+        SDL_DisplayMode wanted{};
+        wanted.w = width;
+        wanted.h = height;
+        SDL_DisplayMode closest{};
+        const int display = SDL_GetWindowDisplayIndex(m_window);
+        if (SDL_GetClosestDisplayMode(display < 0 ? 0 : display, &wanted, &closest)) SDL_SetWindowDisplayMode(m_window, &closest);
+        SDL_SetWindowFullscreen(m_window, SDL_WINDOW_FULLSCREEN);
+        break;
+    }
+    case FullScreenMode::FullScreenWindow:
+        SDL_SetWindowFullscreen(m_window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        break;
+    case FullScreenMode::MaximizedWindow:
+        SDL_SetWindowFullscreen(m_window, 0);
+        SDL_MaximizeWindow(m_window);
+        break;
+    case FullScreenMode::Windowed:
+        SDL_SetWindowFullscreen(m_window, 0);
+        if (width > 0 && height > 0) SDL_SetWindowSize(m_window, width, height);
+        break;
+    }
+}
+
+void SdlBackend::ApplyVSync(int vSyncCount)
+{
+    SDL_RenderSetVSync(m_renderer, vSyncCount > 0 ? 1 : 0);
+}
+
+Renderer& SdlBackend::BeginRender(int width, int height)
+{
+    m_drawing->SetSize(width, height);
+    return *m_drawing;
+}
+
+void SdlBackend::Present() { SDL_RenderPresent(m_renderer); }
+
+}  // namespace platform

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Backend.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace platform {
+
+// The window back end: one resizable window drawn with SDL's renderer. The
+// mouse is one touch (pointer id 0) besides being the mouse; Escape is the
+// platform's back key; minimising the window pauses the application,
+// restoring it resumes, closing it asks to quit.
+class SdlBackend : public Backend {
+public:
+    struct Options {
+        std::string title = "gbcollection";
+        int width = 540;
+        int height = 960;
+    };
+
+    // Opens the window; raises std::runtime_error when SDL cannot.
+    explicit SdlBackend(const Options& options);
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    // The per-user data folder SDL chooses for the application (created by
+    // SDL when missing), without a trailing "/"; empty when SDL has none.
+    static std::string PrefPath(const std::string& application);
+
+    bool IsHeadless() const override { return false; }
+    Clock& GetClock() override { return m_clock; }
+    Resolution InitialScreenSize() const override;
+    Resolution DisplayResolution() const override;
+    SystemLanguage DeviceLanguage() const override { return m_language; }
+    void PollEvents(std::vector<HostEvent>& events) override;
+    Resolution ResizeScreen(int width, int height) override;
+    void ApplyResolution(int width, int height, FullScreenMode mode) override;
+    void ApplyVSync(int vSyncCount) override;
+    Renderer& BeginRender(int width, int height) override;
+    void Present() override;
+
+private:
+    class SdlRenderer;
+
+    Resolution OutputSize() const;
+
+    SteadyClock m_clock;
+    SDL_Window* m_window = nullptr;
+    SDL_Renderer* m_renderer = nullptr;
+    std::unique_ptr<SdlRenderer> m_drawing;
+    SystemLanguage m_language = SystemLanguage::Unknown;
+    bool m_minimized = false;
+};
+
+}  // namespace platform
