@@ -2,6 +2,7 @@
 
 #include "frame/GameScreenManager.h"
 #include "frame/ViewManager.h"
+#include "frame/standin/DialogScreen.h"
 #include "frame/standin/MessageManager.h"
 #include "input/GameInputManager.h"
 #include "platform/Application.h"
@@ -46,9 +47,12 @@ void SystemManager::Awake()
     env.resolutionWidth = [] { return platform::Screen::CurrentResolution().width; };
     env.resolutionHeight = [] { return platform::Screen::CurrentResolution().height; };
     env.fullScreenMode = [] { return static_cast<int>(platform::Screen::GetFullScreenMode()); };
+    env.openOkDialog = [](std::int32_t title, std::int32_t text, SaveEnvironment::DialogClosed closed) {
+        DialogScreen::CreateDialog(nullptr, MessageManager::GetMessage(MessageType::Menu, title),
+                                   MessageManager::GetMessage(MessageType::Menu, text), DialogButtonSet::Ok,
+                                   [closed = std::move(closed)](DialogButtonId) { closed(); });
+    };
     env.quit = [] { platform::Application::Quit(); };
-    // The storage-short dialog waits for the modal dialog; until it exists
-    // no dialog opens (and so nothing quits).
 
     SaveDataManager::Create();
     SaveDataManager::LoadSystem();
