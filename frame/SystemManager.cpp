@@ -4,6 +4,7 @@
 #include "frame/ViewManager.h"
 #include "frame/standin/DialogScreen.h"
 #include "frame/standin/MessageManager.h"
+#include "input/EngineInputHost.h"
 #include "input/GameInputManager.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
@@ -63,7 +64,9 @@ void SystemManager::Awake()
     uiRoot->GetEngine().DontDestroyOnLoad(uiRoot);
     s_uiRoot = uiRoot;
 
-    GameInputManager::Create();
+    // The back key is Escape in the window. Until the view manager takes menu
+    // input, a frame's flags are made but handed to no view.
+    GameInputManager::Create(std::make_unique<EngineInputHost>());
     m_screenOrientation = GetScreenOrientation();
     ViewManager::Create();
     GameScreenManager::Create();

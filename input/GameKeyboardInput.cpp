@@ -4,7 +4,6 @@
 #include "save/SystemSaveData.h"
 
 using Key = GameInputManager::Key;
-using KeyCode::Letter;
 
 void GameKeyboardInput::Initialize()
 {
@@ -14,9 +13,9 @@ void GameKeyboardInput::Initialize()
 const GameKeyboardInput::DataList& GameKeyboardInput::InputDataList()
 {
     static const DataList list{
-        {Key::GameUp, KeyCode::UpArrow},       {Key::GameDown, KeyCode::DownArrow},
-        {Key::GameLeft, KeyCode::LeftArrow},   {Key::GameRight, KeyCode::RightArrow},
-        {Key::GameA, KeyCode::Return},
+        {Key::GameUp, CodeOf(platform::KeyCode::UpArrow)},       {Key::GameDown, CodeOf(platform::KeyCode::DownArrow)},
+        {Key::GameLeft, CodeOf(platform::KeyCode::LeftArrow)},   {Key::GameRight, CodeOf(platform::KeyCode::RightArrow)},
+        {Key::GameA, CodeOf(platform::KeyCode::Return)},
     };
     return list;
 }
@@ -24,55 +23,55 @@ const GameKeyboardInput::DataList& GameKeyboardInput::InputDataList()
 GameKeyboardInput::DataList GameKeyboardInput::SteamQWERTInputA()
 {
     return {
-        {Key::GameUp, Letter('W')},         {Key::GameDown, Letter('S')},       {Key::GameRight, Letter('D')},
-        {Key::GameLeft, Letter('A')},       {Key::GameSelect, Letter('C')},     {Key::GameDispSize, Letter('E')},
-        {Key::GameGameSpeed, Letter('Q')},  {Key::GameOptionMenu, Letter('R')}, {Key::GameStart, Letter('V')},
-        {Key::GameA, Letter('X')},          {Key::GameB, KeyCode::LeftShift},   {Key::GameA, KeyCode::Mouse0},
-        {Key::GameB, KeyCode::Mouse1},
+        {Key::GameUp, LetterCode('W')},         {Key::GameDown, LetterCode('S')},       {Key::GameRight, LetterCode('D')},
+        {Key::GameLeft, LetterCode('A')},       {Key::GameSelect, LetterCode('C')},     {Key::GameDispSize, LetterCode('E')},
+        {Key::GameGameSpeed, LetterCode('Q')},  {Key::GameOptionMenu, LetterCode('R')}, {Key::GameStart, LetterCode('V')},
+        {Key::GameA, LetterCode('X')},          {Key::GameB, CodeOf(platform::KeyCode::LeftShift)},   {Key::GameA, CodeOf(platform::KeyCode::Mouse0)},
+        {Key::GameB, CodeOf(platform::KeyCode::Mouse1)},
     };
 }
 
 GameKeyboardInput::DataList GameKeyboardInput::SteamQWERTInputB()
 {
     return {
-        {Key::GameStart, Letter('B')},      {Key::GameUp, Letter('I')},         {Key::GameLeft, Letter('J')},
-        {Key::GameDown, Letter('K')},       {Key::GameRight, Letter('L')},      {Key::GameA, Letter('M')},
-        {Key::GameSelect, Letter('N')},     {Key::GameGameSpeed, Letter('U')},  {Key::GameDispSize, Letter('O')},
-        {Key::GameB, KeyCode::RightShift},  {Key::GameA, KeyCode::Mouse0},      {Key::GameB, KeyCode::Mouse1},
-        {Key::GameOptionMenu, Letter('R')},
+        {Key::GameStart, LetterCode('B')},      {Key::GameUp, LetterCode('I')},         {Key::GameLeft, LetterCode('J')},
+        {Key::GameDown, LetterCode('K')},       {Key::GameRight, LetterCode('L')},      {Key::GameA, LetterCode('M')},
+        {Key::GameSelect, LetterCode('N')},     {Key::GameGameSpeed, LetterCode('U')},  {Key::GameDispSize, LetterCode('O')},
+        {Key::GameB, CodeOf(platform::KeyCode::RightShift)},  {Key::GameA, CodeOf(platform::KeyCode::Mouse0)},      {Key::GameB, CodeOf(platform::KeyCode::Mouse1)},
+        {Key::GameOptionMenu, LetterCode('R')},
     };
 }
 
 GameKeyboardInput::DataList GameKeyboardInput::SteamAZERTYInputA()
 {
     return {
-        {Key::GameGameSpeed, Letter('A')},  {Key::GameSelect, Letter('C')},     {Key::GameRight, Letter('D')},
-        {Key::GameDispSize, Letter('E')},   {Key::GameLeft, Letter('Q')},       {Key::GameDown, Letter('S')},
-        {Key::GameStart, Letter('V')},      {Key::GameA, Letter('X')},          {Key::GameUp, Letter('Z')},
-        {Key::GameB, KeyCode::LeftShift},   {Key::GameA, KeyCode::Mouse0},      {Key::GameB, KeyCode::Mouse1},
-        {Key::GameOptionMenu, Letter('R')},
+        {Key::GameGameSpeed, LetterCode('A')},  {Key::GameSelect, LetterCode('C')},     {Key::GameRight, LetterCode('D')},
+        {Key::GameDispSize, LetterCode('E')},   {Key::GameLeft, LetterCode('Q')},       {Key::GameDown, LetterCode('S')},
+        {Key::GameStart, LetterCode('V')},      {Key::GameA, LetterCode('X')},          {Key::GameUp, LetterCode('Z')},
+        {Key::GameB, CodeOf(platform::KeyCode::LeftShift)},   {Key::GameA, CodeOf(platform::KeyCode::Mouse0)},      {Key::GameB, CodeOf(platform::KeyCode::Mouse1)},
+        {Key::GameOptionMenu, LetterCode('R')},
     };
 }
 
 GameKeyboardInput::DataList GameKeyboardInput::SteamAZERTYInputB()
 {
     return {
-        {Key::GameSelect, Letter('B')},     {Key::GameDispSize, Letter('P')},   {Key::GameLeft, Letter('K')},
-        {Key::GameDown, Letter('L')},       {Key::GameRight, Letter('M')},      {Key::GameA, Letter('N')},
-        {Key::GameUp, Letter('O')},         {Key::GameGameSpeed, Letter('I')},  {Key::GameStart, Letter('V')},
-        {Key::GameB, KeyCode::RightShift},  {Key::GameA, KeyCode::Mouse0},      {Key::GameB, KeyCode::Mouse1},
-        {Key::GameOptionMenu, Letter('R')},
+        {Key::GameSelect, LetterCode('B')},     {Key::GameDispSize, LetterCode('P')},   {Key::GameLeft, LetterCode('K')},
+        {Key::GameDown, LetterCode('L')},       {Key::GameRight, LetterCode('M')},      {Key::GameA, LetterCode('N')},
+        {Key::GameUp, LetterCode('O')},         {Key::GameGameSpeed, LetterCode('I')},  {Key::GameStart, LetterCode('V')},
+        {Key::GameB, CodeOf(platform::KeyCode::RightShift)},  {Key::GameA, CodeOf(platform::KeyCode::Mouse0)},      {Key::GameB, CodeOf(platform::KeyCode::Mouse1)},
+        {Key::GameOptionMenu, LetterCode('R')},
     };
 }
 
 GameKeyboardInput::DataList GameKeyboardInput::SteamQWERTZInputA()
 {
     return {
-        {Key::GameLeft, Letter('A')},       {Key::GameSelect, Letter('C')},     {Key::GameRight, Letter('D')},
-        {Key::GameDispSize, Letter('E')},   {Key::GameGameSpeed, Letter('Q')},  {Key::GameOptionMenu, Letter('R')},
-        {Key::GameDown, Letter('S')},       {Key::GameStart, Letter('V')},      {Key::GameUp, Letter('W')},
-        {Key::GameA, Letter('X')},          {Key::GameB, KeyCode::LeftShift},   {Key::GameA, KeyCode::Mouse0},
-        {Key::GameB, KeyCode::Mouse1},
+        {Key::GameLeft, LetterCode('A')},       {Key::GameSelect, LetterCode('C')},     {Key::GameRight, LetterCode('D')},
+        {Key::GameDispSize, LetterCode('E')},   {Key::GameGameSpeed, LetterCode('Q')},  {Key::GameOptionMenu, LetterCode('R')},
+        {Key::GameDown, LetterCode('S')},       {Key::GameStart, LetterCode('V')},      {Key::GameUp, LetterCode('W')},
+        {Key::GameA, LetterCode('X')},          {Key::GameB, CodeOf(platform::KeyCode::LeftShift)},   {Key::GameA, CodeOf(platform::KeyCode::Mouse0)},
+        {Key::GameB, CodeOf(platform::KeyCode::Mouse1)},
     };
 }
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "input/GameInputManager.h"
-#include "input/KeyCode.h"
+#include "input/BindingCode.h"
 #include "save/SystemSave.h"
 
 class SystemSaveData;

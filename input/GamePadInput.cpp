@@ -9,7 +9,7 @@ namespace {
 
 std::shared_ptr<const GamePadInput::InputData> MakeButton(Key key, int joystickButton)
 {
-    return std::make_shared<GamePadInput::KeyCodeData>(key, KeyCode::JoystickButton(joystickButton));
+    return std::make_shared<GamePadInput::KeyCodeData>(key, JoystickButtonCode(joystickButton));
 }
 
 std::shared_ptr<const GamePadInput::InputData> MakeAxis(Key key, int axis, bool positive)
@@ -43,9 +43,9 @@ const GamePadInput::DataList& GamePadInput::InputDataList()
 const std::vector<GamePadInput::KeyCodeData>& GamePadInput::steamButtonPresetA()
 {
     static const std::vector<KeyCodeData> list{
-        {Key::GameA, KeyCode::JoystickButton(1)},         {Key::GameB, KeyCode::JoystickButton(0)},
-        {Key::GameGameSpeed, KeyCode::JoystickButton(4)}, {Key::GameSelect, KeyCode::JoystickButton(3)},
-        {Key::GameStart, KeyCode::JoystickButton(2)},     {Key::GameDispSize, KeyCode::JoystickButton(5)},
+        {Key::GameA, JoystickButtonCode(1)},         {Key::GameB, JoystickButtonCode(0)},
+        {Key::GameGameSpeed, JoystickButtonCode(4)}, {Key::GameSelect, JoystickButtonCode(3)},
+        {Key::GameStart, JoystickButtonCode(2)},     {Key::GameDispSize, JoystickButtonCode(5)},
     };
     return list;
 }
@@ -53,9 +53,9 @@ const std::vector<GamePadInput::KeyCodeData>& GamePadInput::steamButtonPresetA()
 const std::vector<GamePadInput::KeyCodeData>& GamePadInput::steamButtonPresetB()
 {
     static const std::vector<KeyCodeData> list{
-        {Key::GameA, KeyCode::JoystickButton(0)},         {Key::GameB, KeyCode::JoystickButton(1)},
-        {Key::GameGameSpeed, KeyCode::JoystickButton(4)}, {Key::GameSelect, KeyCode::JoystickButton(3)},
-        {Key::GameStart, KeyCode::JoystickButton(2)},     {Key::GameDispSize, KeyCode::JoystickButton(5)},
+        {Key::GameA, JoystickButtonCode(0)},         {Key::GameB, JoystickButtonCode(1)},
+        {Key::GameGameSpeed, JoystickButtonCode(4)}, {Key::GameSelect, JoystickButtonCode(3)},
+        {Key::GameStart, JoystickButtonCode(2)},     {Key::GameDispSize, JoystickButtonCode(5)},
     };
     return list;
 }

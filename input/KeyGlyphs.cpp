@@ -5,7 +5,7 @@
 
 #include "input/GameKeyboardInput.h"
 #include "input/GamePadInput.h"
-#include "input/KeyCode.h"
+#include "input/BindingCode.h"
 #include "save/SaveDataManager.h"
 #include "save/SystemSaveData.h"
 
@@ -15,7 +15,7 @@ using Key = GameInputManager::Key;
 
 void SteamKeyImage::SetKeyImage(std::int32_t keyCode)
 {
-    if (keyCode != KeyCode::None && m_image) {
+    if (keyCode != CodeOf(platform::KeyCode::None) && m_image) {
         const auto it = m_keyImageList.find(keyCode);
         if (it != m_keyImageList.end())
             m_image->SetSprite(it->second);
@@ -31,7 +31,7 @@ void SteamKeyImage::SetKeyImage(Key gameKey)
         if (it != m_gameKeyImageList.end())
             m_image->SetSprite(it->second);
     }
-    m_keycode = KeyCode::None;
+    m_keycode = CodeOf(platform::KeyCode::None);
     m_gameKey = gameKey;
 }
 
@@ -43,7 +43,7 @@ void SteamKeyImage::Awake()
 
 void SteamKeyImage::OnEnable()
 {
-    if (m_keycode != KeyCode::None)
+    if (m_keycode != CodeOf(platform::KeyCode::None))
         SetKeyImage(m_keycode);
     else if (m_gameKey != Key::None)
         SetKeyImage(m_gameKey);
@@ -97,7 +97,7 @@ void SteamOperationIcon::UpdateKeyboard(const std::optional<std::vector<SystemSa
         }
     }
     if (m_inputKeyIndex == eInputKey::ChangeLanguage && m_steamKeyImage)
-        m_steamKeyImage->SetKeyImage(KeyCode::Letter(layout == Layout::AZERTY ? 'A' : 'Q'));
+        m_steamKeyImage->SetKeyImage(LetterCode(layout == Layout::AZERTY ? 'A' : 'Q'));
 }
 
 void SteamOperationIcon::UpdateController()

@@ -34,8 +34,8 @@ public:
     // Re-applies what it remembers.
     void OnEnable();
 
-    std::int32_t KeyCode() const { return m_keycode; }
-    Key GameKey() const { return m_gameKey; }
+    std::int32_t GetKeyCode() const { return m_keycode; }
+    Key GetGameKey() const { return m_gameKey; }
 
 private:
     IGlyphObject* m_object;

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-void JudgeFlick::OnBeginDrag(PointerVector position)
+void JudgeFlick::OnBeginDrag(platform::Vector2 position)
 {
     m_posList.clear();
     m_posList.push_back(position);
 }
 
-void JudgeFlick::OnDrag(PointerVector position)
+void JudgeFlick::OnDrag(platform::Vector2 position)
 {
     m_posList.push_back(position);
     if (m_posList.size() > static_cast<std::size_t>(ro_posMax))
@@ -21,9 +21,9 @@ JudgeFlick::eFlickDir JudgeFlick::IsFlick(float screenWidth, float screenHeight)
     if (n <= static_cast<std::size_t>(ro_checkFrame))
         return eFlickDir::None;
     const float diag = std::hypot(screenWidth, screenHeight);
-    const PointerVector older = m_posList[n - 1 - ro_checkFrame];
-    const PointerVector newest = m_posList[n - 1];
-    const PointerVector v{older.x - newest.x, older.y - newest.y};
+    const platform::Vector2 older = m_posList[n - 1 - ro_checkFrame];
+    const platform::Vector2 newest = m_posList[n - 1];
+    const platform::Vector2 v{older.x - newest.x, older.y - newest.y};
     const float length = std::hypot(v.x, v.y);
     if (length <= 0.0f)
         return eFlickDir::None;
@@ -33,7 +33,7 @@ JudgeFlick::eFlickDir JudgeFlick::IsFlick(float screenWidth, float screenHeight)
     return GetFlickDir(v);
 }
 
-JudgeFlick::eFlickDir JudgeFlick::GetFlickDir(PointerVector dir)
+JudgeFlick::eFlickDir JudgeFlick::GetFlickDir(platform::Vector2 dir)
 {
     if (std::hypot(dir.x, dir.y) == 0.0f)
         return eFlickDir::None;

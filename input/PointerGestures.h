@@ -3,14 +3,11 @@
 #include <cstdint>
 #include <deque>
 
-// Gesture detectors that views poll. Each is attached to one control and is fed
-// that control's pointer events by the UI toolkit.
+#include "platform/Input.h"
 
-// A point or vector in screen pixels; y grows upwards.
-struct PointerVector {
-    float x = 0.0f;
-    float y = 0.0f;
-};
+// Gesture detectors that views poll. Each is attached to one control and is fed
+// that control's pointer events by the UI toolkit. Positions are screen pixels
+// with y growing upwards.
 
 // Tells whether the current drag is a flick and in which direction.
 class JudgeFlick {
@@ -21,8 +18,8 @@ public:
     static constexpr std::int32_t ro_checkFrame = 4;     // samples back the flick vector reaches
     static constexpr float ro_distanceRate = 0.001f;     // least length, per screen diagonal
 
-    void OnBeginDrag(PointerVector position);
-    void OnDrag(PointerVector position);
+    void OnBeginDrag(platform::Vector2 position);
+    void OnDrag(platform::Vector2 position);
     void OnEndDrag() { m_posList.clear(); }
     ~JudgeFlick() { m_posList.clear(); }
 
@@ -31,12 +28,12 @@ public:
     // movement), or None with too few positions or too short a vector.
     eFlickDir IsFlick(float screenWidth, float screenHeight) const;
     // The larger component decides; a tie counts as horizontal.
-    static eFlickDir GetFlickDir(PointerVector dir);
+    static eFlickDir GetFlickDir(platform::Vector2 dir);
 
-    const std::deque<PointerVector>& Positions() const { return m_posList; }
+    const std::deque<platform::Vector2>& Positions() const { return m_posList; }
 
 private:
-    std::deque<PointerVector> m_posList;
+    std::deque<platform::Vector2> m_posList;
 };
 
 // Tells whether the control has been held down long enough for a long press.

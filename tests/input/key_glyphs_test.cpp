@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "input/KeyCode.h"
+#include "input/BindingCode.h"
 #include "input/KeyGlyphs.h"
 #include "save/SystemSaveData.h"
 
@@ -43,8 +43,8 @@ struct Rig {
                 zr = Sprite(7);
     Rig()
     {
-        keyImage.m_keyImageList = {{KeyCode::Letter('A'), a}, {KeyCode::Letter('Q'), q},
-                                   {KeyCode::Letter('W'), w}, {331, pad331}};
+        keyImage.m_keyImageList = {{LetterCode('A'), a}, {LetterCode('Q'), q},
+                                   {LetterCode('W'), w}, {331, pad331}};
         keyImage.m_gameKeyImageList = {{Key::Up, up}, {Key::L, l}, {Key::ZR, zr}};
     }
 };
@@ -57,33 +57,33 @@ TEST(SteamKeyImage, UnknownOrNoneKeepTheSpriteButAreRemembered)
     r.keyImage.Awake();
     EXPECT_EQ(r.object.active, 0);
 
-    r.keyImage.SetKeyImage(KeyCode::Letter('W'));
+    r.keyImage.SetKeyImage(LetterCode('W'));
     EXPECT_EQ(r.image.shown, r.w);
-    r.keyImage.SetKeyImage(KeyCode::Letter('Z'));  // no sprite for Z
+    r.keyImage.SetKeyImage(LetterCode('Z'));  // no sprite for Z
     EXPECT_EQ(r.image.shown, r.w);
-    EXPECT_EQ(r.keyImage.KeyCode(), KeyCode::Letter('Z'));
+    EXPECT_EQ(r.keyImage.GetKeyCode(), LetterCode('Z'));
     // Once the table has Z, enabling the image shows it.
     const GlyphSprite z = Sprite(9);
-    r.keyImage.m_keyImageList[KeyCode::Letter('Z')] = z;
+    r.keyImage.m_keyImageList[LetterCode('Z')] = z;
     r.keyImage.OnEnable();
     EXPECT_EQ(r.image.shown, z);
 
     r.keyImage.SetKeyImage(Key::Up);
     EXPECT_EQ(r.image.shown, r.up);
-    EXPECT_EQ(r.keyImage.KeyCode(), KeyCode::None);
+    EXPECT_EQ(r.keyImage.GetKeyCode(), CodeOf(platform::KeyCode::None));
     const int sets = r.image.sets;
-    r.keyImage.SetKeyImage(KeyCode::None);
+    r.keyImage.SetKeyImage(CodeOf(platform::KeyCode::None));
     r.keyImage.SetKeyImage(Key::None);
     EXPECT_EQ(r.image.sets, sets);
-    EXPECT_EQ(r.keyImage.KeyCode(), KeyCode::None);
-    EXPECT_EQ(r.keyImage.GameKey(), Key::None);
+    EXPECT_EQ(r.keyImage.GetKeyCode(), CodeOf(platform::KeyCode::None));
+    EXPECT_EQ(r.keyImage.GetGameKey(), Key::None);
     r.keyImage.OnEnable();  // nothing to re-apply
     EXPECT_EQ(r.image.sets, sets);
 
     // Without an image control nothing is shown, but the key is kept.
     SteamKeyImage bare(nullptr, nullptr);
     bare.SetKeyImage(Key::L);
-    EXPECT_EQ(bare.GameKey(), Key::L);
+    EXPECT_EQ(bare.GetGameKey(), Key::L);
 }
 
 TEST(SteamOperationIcon, EditableKeysAndFixedIcons)
@@ -94,7 +94,7 @@ TEST(SteamOperationIcon, EditableKeysAndFixedIcons)
     EXPECT_EQ(r.icon.GetInputKey(), Key::GameA);
     r.icon.SetInputKey(Key::Decide);  // not editable: unchanged
     EXPECT_EQ(r.icon.GetInputKey(), Key::GameA);
-    r.icon.SetMenuIcon(KeyCode::Letter('W'), KeyCode::Letter('Q'), KeyCode::Letter('A'), Key::ZR);
+    r.icon.SetMenuIcon(LetterCode('W'), LetterCode('Q'), LetterCode('A'), Key::ZR);
     EXPECT_EQ(r.icon.GetInputKey(), Key::None);
 
     const struct {
@@ -113,9 +113,9 @@ TEST(SteamOperationIcon, KeyboardShowsTheFirstBindingOrTheLanguageKeyOfTheLayout
 {
     Rig r;
     r.icon.SetInputKey(Key::GameUp);
-    r.icon.UpdateKeyboard(std::vector<KeyboardData>{{K(Key::GameDown), KeyCode::Letter('Q')},
-                                                    {K(Key::GameUp), KeyCode::Letter('W')},
-                                                    {K(Key::GameUp), KeyCode::Letter('A')}},
+    r.icon.UpdateKeyboard(std::vector<KeyboardData>{{K(Key::GameDown), LetterCode('Q')},
+                                                    {K(Key::GameUp), LetterCode('W')},
+                                                    {K(Key::GameUp), LetterCode('A')}},
                           Layout::QWERTY);
     EXPECT_EQ(r.image.shown, r.w);
 
@@ -147,7 +147,7 @@ TEST(SteamOperationIcon, ControllerShowsAButtonThenAKnownAxisThenL)
     r.icon.SetInputKey(Key::GameUp);
     r.icon.UpdateController(std::vector<PadButtonData>{{K(Key::GameA), 331}}, axes);
     EXPECT_EQ(r.image.shown, r.up);
-    EXPECT_EQ(r.keyImage.GameKey(), Key::Up);
+    EXPECT_EQ(r.keyImage.GetGameKey(), Key::Up);
     r.icon.SetInputKey(Key::ChangeLanguage);
     r.icon.UpdateController();
     EXPECT_EQ(r.image.shown, r.l);

@@ -8,11 +8,11 @@ using Dir = JudgeFlick::eFlickDir;
 
 namespace {
 
-JudgeFlick Drag(std::initializer_list<PointerVector> positions)
+JudgeFlick Drag(std::initializer_list<platform::Vector2> positions)
 {
     JudgeFlick f;
     bool first = true;
-    for (PointerVector p : positions) {
+    for (platform::Vector2 p : positions) {
         if (first)
             f.OnBeginDrag(p);
         else
@@ -27,7 +27,7 @@ JudgeFlick Drag(std::initializer_list<PointerVector> positions)
 TEST(JudgeFlick, DirectionPointsAgainstTheFingerAndTiesAreHorizontal)
 {
     const struct {
-        PointerVector v;
+        platform::Vector2 v;
         Dir dir;
     } cases[] = {
         {{3, -3}, Dir::Right}, {{-3, 3}, Dir::Left}, {{0, -5}, Dir::Down}, {{0, 5}, Dir::Up},

@@ -52,7 +52,7 @@ TEST(GamePadInput, UserPresetCopiesTheRecordsListsAndAbsentListsReadEmpty)
 
     record.PadButtonDataList = GamePadInput::ButtonList{{K(Key::GameA), 340}};
     record.PadAxisDataList = GamePadInput::AxisList{{"Axis3", K(Key::GameUp), false}};
-    record.KeyboardDataList = GameKeyboardInput::KeyboardList{{K(Key::GameB), KeyCode::Letter('K')}};
+    record.KeyboardDataList = GameKeyboardInput::KeyboardList{{K(Key::GameB), LetterCode('K')}};
     GamePadInput::ButtonList buttons = GamePadInput::GetPadButtonPreset(KeyPreset::User, &record);
     EXPECT_EQ(buttons, *record.PadButtonDataList);
     buttons[0].ButtonCode = 1;  // a copy: the record keeps its own

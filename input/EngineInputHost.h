@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+
+#include "input/GameInputManager.h"
+
+// The input manager's view of the running engine: the back key is Escape in
+// the window, time is the engine's real time, and a frame's flags go to the
+// delivery function (the view manager's input fan-out).
+class EngineInputHost : public GameInputManager::IHost {
+public:
+    using Delivery = std::function<void(const InputState&)>;
+
+    explicit EngineInputHost(Delivery deliver = {}) : m_deliver(std::move(deliver)) {}
+
+    // The UI always dispatches input here; it has no key navigation of its
+    // own, so the override has nothing to mute.
+    bool HasEventSystem() override { return true; }
+    void SetInputOverride(GameInputBehaviour&) override {}
+    bool GetBackKeyDown() override;
+    float GetRealTime() override;
+    void OnInput(const InputState& inputState) override
+    {
+        if (m_deliver)
+            m_deliver(inputState);
+    }
+
+private:
+    Delivery m_deliver;
+};
