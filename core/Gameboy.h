@@ -1,0 +1,531 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/Color.h"
+#include "core/GameboyOpcodeList.h"
+
+namespace GBE {
+
+// The emulated machine: one object per running cartridge, built from the
+// cartridge image and its image name, driven one display frame per `run`.
+//
+// The state is kept in plain public fields because every unit of the core
+// (processor, bus, video, timers, title hooks, state image) and the host work on
+// it directly. Registers are ints kept in 0..255, addresses ints in 0..0xFFFF,
+// and every memory is allocated once, at construction. Nothing in the core
+// throws or reports errors: a damaged cartridge image runs as far as it goes.
+class Gameboy {
+public:
+    // ---- Types -----------------------------------------------------------
+
+    using OpCmd = void (Gameboy::*)();
+    using GameClearCallback = std::function<void()>;
+    using BgmPlayCallback = std::function<int(int bgmNo)>;
+    using BgmLoopOffCallback = std::function<void()>;
+    using SePlayCallback = std::function<int(int seNo)>;
+
+    enum class eGameKind : int { Zolt1Jp = 0, Zolt2Jp = 1, Zolt3Jp = 2, Zolt1Eg = 3, Zolt2Eg = 4, Zolt3Eg = 5, Unknown = 6 };
+    enum class State : int { OPCODE = 0, STOPPED = 1, HALTED = 2 };
+    enum class Mode : int { HBlank = 0, VBlank = 1, OamSearch = 2, PixelTransfer = 3, Unknown = 4 };
+    // The value is the bit number in IF and IE.
+    enum class InterruptType : int { VBlank = 0, LCDC = 1, Timer = 2, Serial = 3, P10_13 = 4, Unknown = 5 };
+    enum class RomType : int { Mbc1 = 0, Mbc2 = 1, Mbc3 = 2, Mbc5 = 3, Rom = 4 };
+    enum class CartridgeType : int {
+        ROM = 0,
+        ROM_MBC1 = 1,
+        ROM_MBC1_RAM = 2,
+        ROM_MBC1_RAM_BATTERY = 3,
+        ROM_MBC2 = 4,
+        ROM_MBC2_BATTERY = 5,
+        ROM_RAM = 6,
+        ROM_RAM_BATTERY = 7,
+        ROM_MMM01 = 8,
+        ROM_MMM01_SRAM = 9,
+        ROM_MMM01_SRAM_BATTERY = 10,
+        ROM_MBC3_TIMER_BATTERY = 11,
+        ROM_MBC3_TIMER_RAM_BATTERY = 12,
+        ROM_MBC3 = 13,
+        ROM_MBC3_RAM = 14,
+        ROM_MBC3_RAM_BATTERY = 15,
+        ROM_MBC5 = 16,
+        ROM_MBC5_RAM = 17,
+        ROM_MBC5_RAM_BATTERY = 18,
+        ROM_MBC5_RUMBLE = 19,
+        ROM_MBC5_RUMBLE_SRAM = 20,
+        ROM_MBC5_RUMBLE_SRAM_BATTERY = 21,
+    };
+    // Kinds of OAM corruption (see `corruptOam`).
+    enum class CorruptionType : int { INC_DEC = 0, POP_1 = 1, POP_2 = 2, PUSH_1 = 3, PUSH_2 = 4, LD_HL = 5, Unknown = 6 };
+
+    // One sprite selected for the current line.
+    class SpritePosition {
+    public:
+        SpritePosition() = default;
+        SpritePosition(int index, int x, int y, int tileNo, int att) { Set(index, x, y, tileNo, att); }
+        void Set(int index, int x, int y, int tileNo, int att)
+        {
+            m_index = static_cast<std::uint8_t>(index);
+            m_x = static_cast<std::uint8_t>(x);
+            m_y = static_cast<std::uint8_t>(y);
+            m_tileNo = static_cast<std::uint8_t>(tileNo);
+            m_att = static_cast<std::uint8_t>(att);
+        }
+        int getX() const { return m_x; }
+        int getY() const { return m_y; }
+        int getTileNo() const { return m_tileNo; }
+        int getAtt() const { return m_att; }
+        int getIndex() const { return m_index; }
+
+    private:
+        std::uint8_t m_x = 0, m_y = 0, m_tileNo = 0, m_att = 0, m_index = 0;
+    };
+
+    // ---- Constants -------------------------------------------------------
+
+    static constexpr int FLAGS_Z_POS = 7;
+    static constexpr int FLAGS_N_POS = 6;
+    static constexpr int FLAGS_H_POS = 5;
+    static constexpr int FLAGS_C_POS = 4;
+
+    static constexpr int c_pad0_right_bit = 1;
+    static constexpr int c_pad0_left_bit = 2;
+    static constexpr int c_pad0_up_bit = 4;
+    static constexpr int c_pad0_down_bit = 8;
+    static constexpr int c_pad1_a_bit = 1;
+    static constexpr int c_pad1_b_bit = 2;
+    static constexpr int c_pad1_select_bit = 4;
+    static constexpr int c_pad1_start_bit = 8;
+
+    static constexpr int InterruptTypeNum = 5;
+
+    static constexpr int m_memDataTop = 0xFE00;
+    static constexpr int m_memDataTail = 0xFFFF;
+    static constexpr int OAMRAM_ADR = 0xFE00;
+    static constexpr int OAMRAM_OFS = 0;
+    static constexpr int OAMRAM_SIZE = 160;
+
+    // I/O registers: NAME_ADR is the address, NAME_OFS the index into m_memData.
+#define GBE_REGISTER(name, adr) \
+    static constexpr int name##_ADR = adr; \
+    static constexpr int name##_OFS = adr - 0xFE00;
+    GBE_REGISTER(SB, 0xFF01)
+    GBE_REGISTER(SC, 0xFF02)
+    GBE_REGISTER(DIV, 0xFF04)
+    GBE_REGISTER(TIMA, 0xFF05)
+    GBE_REGISTER(TMA, 0xFF06)
+    GBE_REGISTER(TAC, 0xFF07)
+    GBE_REGISTER(IF, 0xFF0F)
+    GBE_REGISTER(NR10, 0xFF10)
+    GBE_REGISTER(NR11, 0xFF11)
+    GBE_REGISTER(NR12, 0xFF12)
+    GBE_REGISTER(NR13, 0xFF13)
+    GBE_REGISTER(NR14, 0xFF14)
+    GBE_REGISTER(NR21, 0xFF16)
+    GBE_REGISTER(NR22, 0xFF17)
+    GBE_REGISTER(NR23, 0xFF18)
+    GBE_REGISTER(NR24, 0xFF19)
+    GBE_REGISTER(NR30, 0xFF1A)
+    GBE_REGISTER(NR31, 0xFF1B)
+    GBE_REGISTER(NR32, 0xFF1C)
+    GBE_REGISTER(NR33, 0xFF1D)
+    GBE_REGISTER(NR34, 0xFF1E)
+    GBE_REGISTER(NR41, 0xFF20)
+    GBE_REGISTER(NR42, 0xFF21)
+    GBE_REGISTER(NR43, 0xFF22)
+    GBE_REGISTER(NR44, 0xFF23)
+    GBE_REGISTER(NR50, 0xFF24)
+    GBE_REGISTER(NR51, 0xFF25)
+    GBE_REGISTER(NR52, 0xFF26)
+    GBE_REGISTER(WEVRAM, 0xFF30)
+    GBE_REGISTER(LCDC, 0xFF40)
+    GBE_REGISTER(STAT, 0xFF41)
+    GBE_REGISTER(SCY, 0xFF42)
+    GBE_REGISTER(SCX, 0xFF43)
+    GBE_REGISTER(LY, 0xFF44)
+    GBE_REGISTER(LYC, 0xFF45)
+    GBE_REGISTER(DMA, 0xFF46)
+    GBE_REGISTER(BGP, 0xFF47)
+    GBE_REGISTER(OBP0, 0xFF48)
+    GBE_REGISTER(OBP1, 0xFF49)
+    GBE_REGISTER(WY, 0xFF4A)
+    GBE_REGISTER(WX, 0xFF4B)
+    GBE_REGISTER(KEY1, 0xFF4D)
+    GBE_REGISTER(VBK, 0xFF4F)
+    GBE_REGISTER(FF50, 0xFF50)
+    GBE_REGISTER(HDMA1, 0xFF51)
+    GBE_REGISTER(HDMA2, 0xFF52)
+    GBE_REGISTER(HDMA3, 0xFF53)
+    GBE_REGISTER(HDMA4, 0xFF54)
+    GBE_REGISTER(HDMA5, 0xFF55)
+    GBE_REGISTER(BG_PLT_IDX, 0xFF68)
+    GBE_REGISTER(BG_PLT_DAT, 0xFF69)
+    GBE_REGISTER(OAM_PLT_IDX, 0xFF6A)
+    GBE_REGISTER(OAM_PLT_DAT, 0xFF6B)
+    GBE_REGISTER(FF6C, 0xFF6C)
+    GBE_REGISTER(SVBK, 0xFF70)
+    GBE_REGISTER(FF72, 0xFF72)
+    GBE_REGISTER(FF73, 0xFF73)
+    GBE_REGISTER(FF74, 0xFF74)
+    GBE_REGISTER(FF75, 0xFF75)
+    GBE_REGISTER(FF76, 0xFF76)
+    GBE_REGISTER(FF77, 0xFF77)
+    GBE_REGISTER(IE, 0xFFFF)
+#undef GBE_REGISTER
+
+    // Access flags of m_memType.
+    static constexpr std::uint8_t MEM_TYPE_WRITE_HANDLER = 1;
+    static constexpr std::uint8_t MEM_TYPE_SPECIAL_READ = 2;
+    static constexpr std::uint8_t MEM_TYPE_WRITE_IGNORED = 4;
+
+    static constexpr int SCREEN_WIDTH = 160;
+    static constexpr int SCREEN_HEIGHT = 144;
+    static constexpr int PIXEL_COUNT = SCREEN_WIDTH * SCREEN_HEIGHT;
+
+    // The four display shades, lightest first, as 0xRRGGBB.
+    static constexpr std::array<std::uint32_t, 4> COLORS = {0xE6F8DA, 0x99C886, 0x437969, 0x051F2A};
+
+    // Clocks charged per opcode, before its handler runs.
+    static const std::array<int, 256> opCmdClock;
+    static const std::array<int, 256> exOpCmdClock;
+
+    // ---- Construction and host operations --------------------------------
+
+    // Builds the machine from the cartridge image (moved in, or copied when the
+    // caller keeps its own) and the image name that selects the title kind.
+    Gameboy(std::vector<std::uint8_t> romData, std::string name);
+    Gameboy(const Gameboy&) = delete;
+    Gameboy& operator=(const Gameboy&) = delete;
+
+    // Runs max(spdMode, 1) display frames; only the last one is drawn into
+    // `outputBuffer` (160 x 144 colours, the bottom line first).
+    void run(std::span<Color> outputBuffer, int spdMode);
+    // Direction nibble (Right 1, Left 2, Up 4, Down 8) and button nibble (A 1,
+    // B 2, Select 4, Start 8), 1 = pressed.
+    void SetInputPad(std::uint8_t pad0, std::uint8_t pad1);
+
+    void ClearIsWriteSaveRam() { m_isWriteSaveRam = false; }
+    bool IsWriteSaveRam() const { return m_isWriteSaveRam; }
+    const std::string& GetName() const { return m_name; }
+    const std::vector<std::uint8_t>& GetRomData() const { return m_romData; }
+    std::vector<std::uint8_t>& GetSaveRam() { return m_saveRam; }
+    std::vector<std::uint8_t>& GetRam0() { return m_ram0; }
+    std::vector<std::uint8_t>& GetRam1() { return m_ram1; }
+    std::vector<std::uint8_t>& GetMemData() { return m_memData; }
+    std::vector<std::uint8_t>& GetVram0Data() { return m_vram0; }
+    void SetGameClearCallback(GameClearCallback cb) { m_gameClearCallback = std::move(cb); }
+    void SetBgmPlayCallback(BgmPlayCallback cb) { m_bgmPlayCallback = std::move(cb); }
+    void SetBgmLoopOffCallback(BgmLoopOffCallback cb) { m_bgmLoopOffCallback = std::move(cb); }
+    void SetSePlayCallback(SePlayCallback cb) { m_sePlayCallback = std::move(cb); }
+    int GetExtParam() const { return m_extParam; }
+    void SetExtParam(int param) { m_extParam = param; }
+
+    // ---- Processor: execution loops and interrupts -----------------------
+
+    // Runs `updateClock` clocks in chunks of `clockStep`: each chunk steps the
+    // timers and the sound registers, then runs instructions against the clock
+    // credit. One loop serves ROM-only cartridges, the other banked ones.
+    void UpdateProcessRom(int updateClock, int clockStep);
+    void UpdateProcessMbc(int updateClock, int clockStep);
+    void Mem_requestInterrupt(InterruptType type);
+    void Mem_clearInterrupt(InterruptType type);
+    void Mem_enableInterrupts();
+    void Mem_disableInterrupts();
+    bool Mem_isIme() const { return m_ime; }
+    bool Mem_isHaltBug() const { return (m_memData[IE_OFS] & m_memData[IF_OFS] & 0x1F) != 0 && !m_ime; }
+    bool speedMode_onStop();
+    void CreateOpCmdTbl();
+    void CreateExOpCmdTbl();
+
+#define GBE_DECLARE_HANDLERS(n) void OpCmd##n(); void ExOpCmd##n();
+    GBE_FOR_EACH_OPCODE(GBE_DECLARE_HANDLERS)
+#undef GBE_DECLARE_HANDLERS
+
+    // ---- Memory bus -------------------------------------------------------
+
+    int Mem_getByte(int address);
+    int Mem_getByteIO(int address);
+    void Mem_setByte(int address, int value);
+    void Mem_setByteIO(int address, int value);
+    std::uint16_t Mem_getUShort(int address);
+    void Mem_setUShort(int address, std::uint8_t valH, std::uint8_t valL);
+    void Mem_setUShort(int address, std::uint16_t value);
+    static std::uint16_t Mem_getHandler(InterruptType type);
+    void Mem_Initialize(std::vector<std::uint8_t> romData);
+    void Mem_HdmaHBlankTick();
+    void handleSpriteBug(CorruptionType type);
+    void corruptOam(CorruptionType type, int lineNumber);
+    void copyValues(int from, int to, int length);
+
+    // ---- Cartridge --------------------------------------------------------
+
+    void calcMbc1RomOffset();
+
+    // ---- Video unit ------------------------------------------------------
+
+    void GpuInitialize();
+    Color GetClrColor() const { return m_pltColor[0]; }
+    void UpdateLCDCParam();
+    bool LcdUpdate();
+    void disableLcd();
+    void putLyRegister(int val);
+    void requestLycEqualsLyInterrupt();
+    void requestLcdcInterrupt(int statBit);
+    void SetLcdcY(int ly);
+    int getTicksInLine() const { return ticksInLine; }
+    void OamReadUpdateStart();
+    void VramUpdateStart();
+    void HBlankUpdateStart();
+    void VBlankUpdateStart();
+    void OamSearch_Initialize();
+    void OamSearch_Start();
+    bool OamSearch_Tick();
+    std::array<SpritePosition*, 10>& OamSearch_GetSprites() { return m_oamSprites; }
+    bool OamReadUpdate() { return OamSearch_Tick(); }
+    void PixelTransfer_Start(std::array<SpritePosition*, 10>& sprites) { m_ptSprite = &sprites; }
+    bool PixelTransfer_GbTick();
+    bool PixelTransfer_Tick();
+    void VramUpdate();
+
+    // ---- Timers and sound registers --------------------------------------
+
+    void TimerTick(int deltaClock);
+    void SoundTick(int deltaClock);
+    void Mem_SoundInit();
+    // Write of a sound register that has a write handler (NR10, NR12, NR14,
+    // NR22, NR24, NR32, NR34, NR42, NR44, NR52).
+    void SoundRegisterWrite(int address, int value);
+
+    // ---- Title hooks ------------------------------------------------------
+
+    int MemOverlapRom4000(int romAdr);
+    int MemOverlapRom4000_Zolt1Jp(int romAdr);
+    int MemOverlapRom4000_Zolt2Jp(int romAdr);
+    int MemOverlapRom4000_Zolt3Jp(int romAdr);
+    int MemOverlapRom4000_Zolt1Eg(int romAdr);
+    int MemOverlapRom4000_Zolt2Eg(int romAdr);
+    int MemOverlapRom4000_Zolt3Eg(int romAdr);
+    int MemOverlapRam1_Zolt1Jp(int adr);
+    void UpdateZolt1Eraser99();
+    void MemSetByteBgmForced(int value);
+    void MemOverlapInitialize() {}
+
+    // ---- Processor state -------------------------------------------------
+
+    int m_regA = 0, m_regB = 0, m_regC = 0, m_regD = 0, m_regE = 0, m_regH = 0, m_regL = 0;
+    std::uint16_t m_regSP = 0;
+    std::uint16_t m_regPC = 0;
+    int m_flags = 0;  // Z bit 7, N bit 6, H bit 5, C bit 4; bits 0-3 always 0
+    bool m_ime = false;
+    int m_pendingEnableInterrupts = -1;
+    int m_pendingDisableInterrupts = -1;
+    State state = State::OPCODE;
+    int m_cpuRunClock = 0;  // clock credit, carried over between chunks and frames
+    bool haltBugMode = false;
+    std::uint8_t m_pcMemCahce0 = 0, m_pcMemCahce1 = 0, m_pcMemCahce2 = 0;
+    int interruptFlag = 0;
+    int interruptEnabled = 0;
+    InterruptType requestedIrq = InterruptType::Unknown;
+    std::array<OpCmd, 256> opCmdTbl{};
+    std::array<OpCmd, 256> exOpCmdTbl{};
+    int m_spdMode = 1;
+    // Instructions executed since construction (idle steps not counted); read
+    // by the runner's benchmark.
+    std::uint64_t m_execCount = 0;
+
+    // ---- Frame driver ----------------------------------------------------
+
+    int m_spdFrame = 0;
+    std::span<Color> m_pixelOutputBuffer;
+    int ticksInLine = 0;  // the current display line
+    int m_frameCnt = 0;
+
+    // ---- Memories --------------------------------------------------------
+
+    std::vector<std::uint8_t> m_romData;
+    std::vector<std::uint8_t> m_memData;  // FE00-FFFF
+    std::vector<std::uint8_t> m_memType;  // access flags of m_memData
+    std::vector<std::uint8_t> m_ram0;     // C000-CFFF
+    std::vector<std::uint8_t> m_ram1;     // D000-DFFF (first 4,096 bytes)
+    std::vector<std::uint8_t> m_vram0;    // 8000-9FFF
+    std::vector<std::uint8_t> m_vram1;
+    std::vector<std::uint8_t> m_saveRam;  // cartridge RAM; empty when there is none
+    std::vector<std::uint16_t> m_bgPalettes;
+    std::vector<std::uint16_t> m_oamPalettes;
+    std::vector<Color> m_palColor;
+    std::uint8_t m_pad0 = 0;  // direction lines, active low
+    std::uint8_t m_pad1 = 0;  // button lines, active low
+    int m_hdmaSrcAdr = 0;
+    int m_hdmaDstAdr = 0;
+    int m_hdmaLength = 0;
+    int m_dmgBoostrap = 1;
+
+    // ---- Video state -----------------------------------------------------
+
+    Mode m_mode = Mode::OamSearch;
+    bool lcdEnabled = true;
+    int lcdEnabledDelay = -1;
+    bool m_enableLcd = true;
+    std::array<Color, 4> m_pltColor{};
+    std::array<SpritePosition, 10> m_oamSpritePools{};
+    std::array<SpritePosition*, 10> m_oamSprites{};
+    std::array<SpritePosition*, 10>* m_ptSprite = &m_oamSprites;
+    std::array<std::uint8_t, 160> m_ptPixelLine{};
+    std::array<std::uint8_t, 160> m_ptPrioLine{};
+    int m_yLine = 0;
+    std::uint16_t m_lcdcTileDat = 0x9000;
+    bool m_lcdcTileIdSigned = true;
+    std::uint16_t m_lcdcBgMapAdr = 0x9800;
+    std::uint16_t m_lcdcWndMapAdr = 0x9800;
+    bool m_lcdcIsWindowEnable = true;
+    int m_lcdcSpriteHeight = 8;
+    bool m_lcdcEnableBgPrio = true;
+
+    // ---- Timers and sound counters ---------------------------------------
+
+    int m_divMaster = 0;
+    int m_divClock = 256;
+    int m_tacMaster = 0;
+    int m_tacClock = 1024;
+    int m_soundClock = 0;
+    int m_nr10SweepTimeMax = 0, m_nr10SweepTime = 0, m_nr10EnvTimeMax = 0, m_nr10EnvTime = 0, m_nr10EnvVol = 0,
+        m_nr10SndLen = 0;
+    int m_nr20EnvTimeMax = 0, m_nr20EnvTime = 0, m_nr20EnvVol = 0, m_nr20SndLen = 0;
+    int m_nr30SndLen = 0;
+    std::uint8_t m_nr30SftVol = 0;
+    int m_nr40EnvTimeMax = 0, m_nr40EnvTime = 0, m_nr40EnvVol = 0, m_nr40SndLen = 0;
+    std::uint8_t m_nr40Restart = 0;
+    int m_sndParamUpdateCnt = 0;
+
+    // ---- Title and cartridge ---------------------------------------------
+
+    std::string m_name;
+    eGameKind m_gameKind = eGameKind::Unknown;
+    std::string m_romTitle;
+    RomType m_romType = RomType::Rom;
+    int m_romBanks = 0;
+    int m_ramBanks = 0;
+    int m_romBank = 1;
+    int m_romMemoryMode = 0;
+    int m_saveRamBank = 0;
+    bool m_romRamWE = false;
+    int m_romBank0000Add = 0;
+    int m_romBank4000Add = 0x4000;
+    int m_ramBankAdd = 0;
+    bool m_isWriteSaveRam = false;
+
+    // ---- Fields the host reads -------------------------------------------
+
+    int m_extParam = 0;
+    int m_quickSaveBgmNo = 0;
+    float m_quickSaveBgmOfs = 0.0f;
+    int m_quickSaveSeNo = 0;
+    float m_quickSaveSeOfs = 0.0f;
+
+    GameClearCallback m_gameClearCallback;
+    BgmPlayCallback m_bgmPlayCallback;
+    BgmLoopOffCallback m_bgmLoopOffCallback;
+    SePlayCallback m_sePlayCallback;
+
+    // ---- Address decoding ------------------------------------------------
+
+    // Re-derives the ROM windows and the direct-access page tables from the
+    // bank offsets, the title kind and the memory arrays. Called after every
+    // bank register write; must be called again whenever a memory array is
+    // replaced or a bank offset is set from outside (state restore).
+    void UpdateMemoryPages();
+
+private:
+    static constexpr int ROM_WINDOW_SIZE = 0x4000;
+
+    template <int N> void OpCmdT();
+    template <int N> void ExOpCmdT();
+
+    void UpdateProcess(int updateClock, int clockStep);
+    void InterruptStep(int pending);
+    void FetchAndExecute();
+    void FetchSlow(int pc);
+    void CpuChunks(int updateClock, int clockStep);
+    void RunLcdOnFrame();
+    void RunLcdOffFrame();
+
+    int Mem_getByteSlow(int address);
+    void Mem_setByteSlow(int address, int value);
+    int ReadIoSpecial(int address);
+    void WriteIoHandler(int address, int value);
+    void WriteOamDma(int value);
+    void WriteHdma5(int value);
+    void WritePaletteData(int indexOfs, std::vector<std::uint16_t>& palettes, int colorBase, int value);
+    void SetPaletteColor(std::vector<std::uint16_t>& palettes, int entry, int colorIndex);
+    int StoreRequestHook(int address, int value);
+    void BuildMemTypeTable();
+
+    void ReadCartridgeHeader();
+    void MbcWrite(int address, int value);
+    int SaveRamRead(int address);
+    void SaveRamWrite(int address, int value);
+    std::uint16_t SaveRamReadUShort(int address);
+    void SaveRamWriteUShort(int address, std::uint8_t valH, std::uint8_t valL);
+    int SaveRamAt(long index) const;
+    bool SaveRamStore(long index, int value);
+    int RomByte(long offset) const;
+    const std::uint8_t* RomWindow(long offset, std::vector<std::uint8_t>& tail, long& tailOffset);
+    void UpdateRomPages();
+    bool IsZolt1() const { return m_gameKind == eGameKind::Zolt1Jp || m_gameKind == eGameKind::Zolt1Eg; }
+    void SetMode(Mode mode);
+    bool TitleEventChecks(int romAdr, long gameClearOffset, long loopOffOffset);
+
+    // 16 KB ROM windows for 0000-3FFF and 4000-7FFF: either into m_romData, into
+    // a padded copy of a bank the image ends inside, or onto a page of 0xFF, so
+    // no read through a bank offset ever leaves the image.
+    const std::uint8_t* m_romPage0 = nullptr;
+    const std::uint8_t* m_romPage1 = nullptr;
+    std::vector<std::uint8_t> m_romTail0;
+    std::vector<std::uint8_t> m_romTail1;
+    long m_romPage0Offset = -1;
+    long m_romPage1Offset = -1;
+    // Per 4 KB page: where plain reads and writes go directly, or null where the
+    // full decode (banking, cartridge RAM, title hooks, I/O) is needed.
+    std::array<const std::uint8_t*, 16> m_readPage{};
+    std::array<std::uint8_t*, 16> m_writePage{};
+};
+
+// The predicates of the cartridge type codes.
+struct GBE_Gameboy_CartridgeType {
+    using CartridgeType = Gameboy::CartridgeType;
+    static CartridgeType getById(int id);
+    static bool isMbc1(CartridgeType t);
+    static bool isMbc2(CartridgeType t);
+    static bool isMbc3(CartridgeType t);
+    static bool isMbc5(CartridgeType t);
+    static bool isRam(CartridgeType t);
+    static bool isBattery(CartridgeType t);
+    static bool isMmm01(CartridgeType t);
+    static bool isSram(CartridgeType t);
+    static bool isTimer(CartridgeType t);
+    static bool isRumble(CartridgeType t);
+};
+
+// ---- Inline fast paths of the bus -------------------------------------------
+
+inline int Gameboy::Mem_getByte(int address)
+{
+    if (const std::uint8_t* page = m_readPage[(address >> 12) & 0xF]) return page[address & 0xFFF];
+    return Mem_getByteSlow(address);
+}
+
+inline void Gameboy::Mem_setByte(int address, int value)
+{
+    if (std::uint8_t* page = m_writePage[(address >> 12) & 0xF]) {
+        page[address & 0xFFF] = static_cast<std::uint8_t>(value);
+        return;
+    }
+    Mem_setByteSlow(address, value);
+}
+
+}  // namespace GBE

@@ -1,0 +1,146 @@
+// The execution loops: clock chunks, the clock credit, the fetch window,
+// interrupts, HALT and STOP.
+#include "core/Gameboy.h"
+
+namespace GBE {
+
+// Both loops fetch ROM code straight from the bank windows and everything else
+// through the byte read. For a ROM-only cartridge the byte read of 7FFD-7FFF
+// returns the image bytes unchanged, so one loop body serves both.
+void Gameboy::UpdateProcessRom(int updateClock, int clockStep) { UpdateProcess(updateClock, clockStep); }
+
+void Gameboy::UpdateProcessMbc(int updateClock, int clockStep) { UpdateProcess(updateClock, clockStep); }
+
+void Gameboy::UpdateProcess(int updateClock, int clockStep)
+{
+    if (clockStep <= 0) return;
+    for (int sum = 0; sum < updateClock; sum += clockStep) {
+        TimerTick(clockStep);
+        SoundTick(clockStep);
+        m_cpuRunClock += clockStep;
+        while (m_cpuRunClock > 0) {
+            const int pending = m_memData[IF_OFS] & m_memData[IE_OFS];
+            if (m_ime && pending != 0) {
+                InterruptStep(pending);
+            } else if (state != State::OPCODE) {
+                if (state == State::STOPPED || pending == 0) {
+                    // Idle steps of 4 clocks. Nothing runs while idling, so
+                    // every remaining step of this chunk idles too: take them
+                    // all at once.
+                    m_cpuRunClock -= ((m_cpuRunClock + 3) / 4) * 4;
+                    break;
+                }
+                state = State::OPCODE;  // woken without a dispatch
+            }
+            FetchAndExecute();
+        }
+    }
+}
+
+void Gameboy::InterruptStep(int pending)
+{
+    if (state == State::STOPPED) m_enableLcd = true;
+    interruptFlag = m_memData[IF_OFS];
+    interruptEnabled = m_memData[IE_OFS];
+    requestedIrq = InterruptType::Unknown;
+    for (int n = 0; n < InterruptTypeNum; ++n) {
+        if (pending & (1 << n)) {
+            const auto type = static_cast<InterruptType>(n);
+            requestedIrq = type;
+            Mem_clearInterrupt(type);
+            m_pendingEnableInterrupts = -1;
+            m_pendingDisableInterrupts = -1;
+            m_ime = false;
+            m_regSP = static_cast<std::uint16_t>(m_regSP - 2);
+            Mem_setUShort(m_regSP, static_cast<std::uint8_t>(m_regPC >> 8), static_cast<std::uint8_t>(m_regPC));
+            m_regPC = static_cast<std::uint16_t>(0x0040 + 8 * n);
+            requestedIrq = InterruptType::Unknown;
+            break;
+        }
+    }
+    state = State::OPCODE;
+}
+
+void Gameboy::FetchAndExecute()
+{
+    const int pc = m_regPC;
+    if (pc < 0x3FFE) {
+        const std::uint8_t* p = m_romPage0 + pc;
+        m_pcMemCahce0 = p[0];
+        m_pcMemCahce1 = p[1];
+        m_pcMemCahce2 = p[2];
+    } else if (pc >= 0x4000 && pc < 0x7FFE) {
+        const std::uint8_t* p = m_romPage1 + (pc - 0x4000);
+        m_pcMemCahce0 = p[0];
+        m_pcMemCahce1 = p[1];
+        m_pcMemCahce2 = p[2];
+    } else {
+        FetchSlow(pc);
+    }
+
+    ++m_execCount;
+    const int op = m_pcMemCahce0;
+    if (op == 0xCB) {
+        const int ex = m_pcMemCahce1;
+        m_cpuRunClock -= exOpCmdClock[ex];
+        m_regPC = static_cast<std::uint16_t>(pc + (haltBugMode ? 1 : 2));
+        haltBugMode = false;
+        (this->*exOpCmdTbl[ex])();
+    } else {
+        m_cpuRunClock -= opCmdClock[op];
+        if (!haltBugMode) m_regPC = static_cast<std::uint16_t>(pc + 1);
+        haltBugMode = false;
+        (this->*opCmdTbl[op])();
+    }
+}
+
+void Gameboy::FetchSlow(int pc)
+{
+    std::uint8_t* window[3] = {&m_pcMemCahce0, &m_pcMemCahce1, &m_pcMemCahce2};
+    if (pc < 0x4000) {
+        // 3FFE-3FFF: each byte from the window it lies in.
+        for (int i = 0; i < 3; ++i) {
+            const int a = pc + i;
+            *window[i] = a < 0x4000 ? m_romPage0[a] : m_romPage1[a - 0x4000];
+        }
+        return;
+    }
+    for (int i = 0; i < 3; ++i) *window[i] = static_cast<std::uint8_t>(Mem_getByte((pc + i) & 0xFFFF));
+}
+
+void Gameboy::Mem_requestInterrupt(InterruptType type)
+{
+    m_memData[IF_OFS] = static_cast<std::uint8_t>(m_memData[IF_OFS] | (1 << static_cast<int>(type)));
+}
+
+void Gameboy::Mem_clearInterrupt(InterruptType type)
+{
+    m_memData[IF_OFS] = static_cast<std::uint8_t>(m_memData[IF_OFS] & ~(1 << static_cast<int>(type)));
+}
+
+void Gameboy::Mem_enableInterrupts()
+{
+    m_pendingEnableInterrupts = -1;
+    m_pendingDisableInterrupts = -1;
+    m_ime = true;
+}
+
+void Gameboy::Mem_disableInterrupts()
+{
+    m_pendingEnableInterrupts = -1;
+    m_pendingDisableInterrupts = -1;
+    m_ime = false;
+}
+
+// STOP's speed switch: armed by KEY1 bit 0, it sets the speed from bit 7 and
+// keeps the processor running.
+bool Gameboy::speedMode_onStop()
+{
+    const int key1 = m_memData[KEY1_OFS];
+    if ((key1 & 1) == 0) return false;
+    m_memData[KEY1_OFS] = static_cast<std::uint8_t>((key1 & 0x80) | 0x7E);
+    m_spdMode = (key1 & 0x80) ? 2 : 1;
+    return true;
+}
+
+}  // namespace GBE
