@@ -1,9 +1,14 @@
 #include <benchmark/benchmark.h>
 
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "core/BinaryStream.h"
 #include "core/CRC32.h"
+#include "core/Gameboy.h"
 
 // The suspend image (about 50 KiB plus cartridge RAM) is checksummed on every
 // save and restore.
@@ -27,3 +32,42 @@ static void BM_BinaryStreamWriteInts(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * 1024);
 }
 BENCHMARK(BM_BinaryStreamWriteInts);
+
+namespace {
+
+std::vector<std::uint8_t> ReadCartridge(const std::string& name)
+{
+    std::ifstream in(std::string(GB_CARTRIDGE_DIR) + "/" + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// One `run` at speed 1 of an assembled cartridge, after a few warm-up frames;
+// reports frames and instructions per second.
+void RunFrames(benchmark::State& state, const char* cartridge)
+{
+    auto gb = std::make_unique<GBE::Gameboy>(ReadCartridge(cartridge), "Bench");
+    gb->m_gameClearCallback = [] {};
+    gb->m_bgmPlayCallback = [](int n) { return n; };
+    gb->m_bgmLoopOffCallback = [] {};
+    gb->m_sePlayCallback = [](int n) { return n; };
+    std::vector<GBE::Color> picture(GBE::Gameboy::PIXEL_COUNT, gb->GetClrColor());
+    for (int i = 0; i < 10; ++i) gb->run(picture, 1);
+    const std::uint64_t exec0 = gb->m_execCount;
+    for (auto _ : state) {
+        gb->SetInputPad(0, 0);
+        gb->run(picture, 1);
+    }
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["ips"] =
+        benchmark::Counter(static_cast<double>(gb->m_execCount - exec0), benchmark::Counter::kIsRate);
+}
+
+}  // namespace
+
+// Code running all frame long: a 12-clock loop after the instruction checks.
+static void BM_RunFrameBusyLoop(benchmark::State& state) { RunFrames(state, "cpu_ops.gb"); }
+BENCHMARK(BM_RunFrameBusyLoop);
+
+// A program that halts until each VBlank: the frame driver's own cost.
+static void BM_RunFrameHalted(benchmark::State& state) { RunFrames(state, "probe.gb"); }
+BENCHMARK(BM_RunFrameHalted);
