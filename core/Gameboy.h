@@ -60,6 +60,17 @@ public:
         ROM_MBC5_RUMBLE_SRAM = 20,
         ROM_MBC5_RUMBLE_SRAM_BATTERY = 21,
     };
+    // Per-channel synthesis record of the sound unit. The core produces no
+    // audio (the host plays recordings), so nothing reads these; the records
+    // are created once with the machine.
+    struct SndParam {
+        int m_nr10Lp, m_nr10DutyCmp, m_nr10VolR, m_nr10VolL;
+        int m_nr20Lp, m_nr20DutyCmp, m_nr20VolR, m_nr20VolL;
+        int m_nr30Lp, m_nr30VolR, m_nr30VolL;
+        int m_nr40Lp, m_nr40VolR, m_nr40VolL, m_nr40CounterStep;
+        std::uint8_t m_nr40Restart;
+    };
+
     // Kinds of OAM corruption (see `corruptOam`).
     enum class CorruptionType : int { INC_DEC = 0, POP_1 = 1, POP_2 = 2, PUSH_1 = 3, PUSH_2 = 4, LD_HL = 5, Unknown = 6 };
 
@@ -300,6 +311,8 @@ public:
     // Write of a sound register that has a write handler (NR10, NR12, NR14,
     // NR22, NR24, NR32, NR34, NR42, NR44, NR52).
     void SoundRegisterWrite(int address, int value);
+    // One 256 Hz step: sweep, envelopes, lengths.
+    void SoundStep();
 
     // ---- Title hooks ------------------------------------------------------
 
@@ -385,6 +398,9 @@ public:
     bool m_lcdcIsWindowEnable = true;
     int m_lcdcSpriteHeight = 8;
     bool m_lcdcEnableBgPrio = true;
+    // Display colour of each line byte value, filled from BGP/OBP0/OBP1 for
+    // every drawn line (working storage of the line composition, not state).
+    std::array<Color, 64> m_lineColors{};
 
     // ---- Timers and sound counters ---------------------------------------
 
@@ -401,6 +417,12 @@ public:
     int m_nr40EnvTimeMax = 0, m_nr40EnvTime = 0, m_nr40EnvVol = 0, m_nr40SndLen = 0;
     std::uint8_t m_nr40Restart = 0;
     int m_sndParamUpdateCnt = 0;
+    // Synthesis records and tables (nothing reads them, see SndParam).
+    static constexpr int m_sndParamMax = 20;
+    std::vector<SndParam> m_sndParamFree;
+    std::vector<SndParam> m_sndParamBind;
+    static const std::array<float, 4> m_nr30VolTbl;
+    static const std::array<int, 8> m_nr40ClockTbl;
 
     // ---- Title and cartridge ---------------------------------------------
 

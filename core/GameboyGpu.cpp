@@ -1,10 +1,53 @@
-// The video unit's line steps: LCD on/off at the frame start, LY and the
-// coincidence flag, the mode steps with their STAT and VBlank interrupts, and
-// the LCDC decode. Sprite selection and line composition sit behind
-// OamSearch_Tick and PixelTransfer_GbTick.
+// The video unit: LCD on/off at the frame start, LY and the coincidence flag,
+// the mode steps with their STAT and VBlank interrupts, the LCDC decode, the
+// sprite selection of each line and the composition of a whole line into the
+// colour buffer.
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
+
 #include "core/Gameboy.h"
 
 namespace GBE {
+namespace {
+
+// kSpread[v]: the eight bits of v as eight bytes of 0 or 1, bit 7 first (in
+// memory order), so one tile plane becomes eight pixels with one lookup.
+// kSpreadFlipped[v] has bit 0 first, for horizontally flipped sprites.
+constexpr std::array<std::uint64_t, 256> MakeSpread(bool flipped)
+{
+    std::array<std::uint64_t, 256> t{};
+    for (int v = 0; v < 256; ++v) {
+        std::uint64_t bytes = 0;
+        for (int i = 0; i < 8; ++i) {
+            const int bit = flipped ? i : 7 - i;
+            bytes |= static_cast<std::uint64_t>((v >> bit) & 1) << (8 * i);
+        }
+        t[v] = bytes;
+    }
+    return t;
+}
+
+constexpr std::array<std::uint64_t, 256> kSpread = MakeSpread(false);
+constexpr std::array<std::uint64_t, 256> kSpreadFlipped = MakeSpread(true);
+
+// The eight colour numbers (0-3) of one tile row, left to right, as bytes.
+inline std::uint64_t TileRow(const std::array<std::uint64_t, 256>& spread, int low, int high)
+{
+    return spread[low] | (spread[high] << 1);
+}
+
+inline void Store8(std::uint8_t* to, std::uint64_t bytes)
+{
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(to, &bytes, 8);
+    } else {
+        for (int i = 0; i < 8; ++i) to[i] = static_cast<std::uint8_t>(bytes >> (8 * i));
+    }
+}
+
+}  // namespace
 
 void Gameboy::GpuInitialize()
 {
@@ -118,12 +161,128 @@ void Gameboy::OamSearch_Initialize()
 
 void Gameboy::OamSearch_Start() { m_oamSprites.fill(nullptr); }
 
-// Sprite selection for the current line: not drawn yet, so nothing is selected.
-bool Gameboy::OamSearch_Tick() { return true; }
+// Sprite selection for the current line: the first ten OAM entries (in OAM
+// order) that are on the line and not parked at X = 0 or X >= 168, sorted by
+// descending X and, for equal X, descending OAM index, so that drawing them in
+// order leaves the smallest X (then the smallest index) on top.
+bool Gameboy::OamSearch_Tick()
+{
+    const std::uint8_t* oam = m_memData.data() + OAMRAM_OFS;
+    const int line = m_memData[LY_OFS] + 16;
+    const int height = m_lcdcSpriteHeight;
+    int count = 0;
+    for (int n = 0; n < 40 && count < 10; ++n) {
+        const std::uint8_t* e = oam + 4 * n;
+        const int y = e[0];
+        const int x = e[1];
+        if (x == 0 || x >= 168) continue;
+        if (line < y || line >= y + height) continue;
+        m_oamSpritePools[count].Set(n, x, y, e[2], e[3]);
+        m_oamSprites[count] = &m_oamSpritePools[count];
+        ++count;
+    }
+    for (int j = 0; j < count; ++j) {
+        for (int k = j + 1; k < count; ++k) {
+            const SpritePosition* a = m_oamSprites[j];
+            const SpritePosition* b = m_oamSprites[k];
+            if (a->getX() < b->getX() || (a->getX() == b->getX() && a->getIndex() < b->getIndex()))
+                std::swap(m_oamSprites[j], m_oamSprites[k]);
+        }
+    }
+    return true;
+}
 
-// Line composition into m_pixelOutputBuffer: not drawn yet; the buffer keeps
-// what the host cleared it to.
-bool Gameboy::PixelTransfer_GbTick() { return true; }
+// Composes line LY (background, window, sprites) into m_ptPixelLine and writes
+// it, as display colours, into the output buffer at row 143 - m_yLine (the
+// buffer holds the bottom line first).
+//
+// Video RAM offsets are kept inside the 8 KB bank whatever the decoded LCDC
+// fields hold, and a sprite's row is kept inside its own tile data even when the
+// sprite height changed after the line's sprites were selected.
+bool Gameboy::PixelTransfer_GbTick()
+{
+    const std::uint8_t* io = m_memData.data();
+    const std::uint8_t* vram = m_vram0.data();
+    std::uint8_t* line = m_ptPixelLine.data();
+    const int ly = io[LY_OFS];
+    const int lcdc = io[LCDC_OFS];
+    // Room for one partial tile in front of the 160 pixels and one after.
+    std::array<std::uint8_t, 8 * 22> row{};
+
+    const auto tileRow = [&](int mapAdr, int rowInTile) {
+        const int id = vram[(mapAdr - 0x8000) & 0x1FFF];
+        const int tile = m_lcdcTileIdSigned ? static_cast<std::int8_t>(id) : id;
+        const int adr = (m_lcdcTileDat - 0x8000 + tile * 16 + rowInTile * 2) & 0x1FFF;
+        return TileRow(kSpread, vram[adr], vram[(adr + 1) & 0x1FFF]);
+    };
+
+    // Background: 21 tile rows from the one holding SCX, then the 160 pixels
+    // from SCX's place inside the first.
+    if (lcdc & 0x01) {
+        const int r = ly + io[SCY_OFS];
+        const int scx = io[SCX_OFS];
+        const int mapRow = m_lcdcBgMapAdr + ((r >> 3) & 31) * 32;
+        for (int t = 0; t < 21; ++t) Store8(row.data() + 8 * t, tileRow(mapRow + (((scx >> 3) + t) & 31), r & 7));
+        std::memcpy(line, row.data() + (scx & 7), SCREEN_WIDTH);
+    } else {
+        std::memset(line, 0, SCREEN_WIDTH);
+    }
+
+    // Window: row LY - WY of the window map, from column WX - 7 on (the window
+    // has no line counter of its own).
+    const int wy = io[WY_OFS];
+    const int wx = io[WX_OFS];
+    const int first = wx > 6 ? wx - 7 : 0;
+    if (ly >= wy && m_lcdcIsWindowEnable && first <= SCREEN_WIDTH - 1) {
+        const int w = ly - wy;
+        const int g0 = first - wx + 7;
+        const int count = SCREEN_WIDTH - first;
+        const int mapRow = m_lcdcWndMapAdr + (w >> 3) * 32;
+        const int tiles = ((g0 & 7) + count + 7) / 8;
+        for (int t = 0; t < tiles; ++t) Store8(row.data() + 8 * t, tileRow(mapRow + (((g0 >> 3) + t) & 31), w & 7));
+        std::memcpy(line + first, row.data() + (g0 & 7), static_cast<std::size_t>(count));
+    }
+
+    // Sprites, in the sorted order: later ones are drawn over earlier ones.
+    if (lcdc & 0x02) {
+        const int height = m_lcdcSpriteHeight;
+        for (const SpritePosition* sp : *m_ptSprite) {
+            if (sp == nullptr) break;
+            const int x = sp->getX();
+            const int att = sp->getAtt();
+            int h = (ly + 16 - sp->getY()) & (height - 1);
+            if (att & 0x40) h = height - 1 - h;
+            const int tile = height == 16 ? (sp->getTileNo() & 0xFE) : sp->getTileNo();
+            const int adr = (tile * 16 + h * 2) & 0x1FFF;
+            std::array<std::uint8_t, 8> pixels{};
+            Store8(pixels.data(), TileRow((att & 0x20) ? kSpreadFlipped : kSpread, vram[adr], vram[(adr + 1) & 0x1FFF]));
+            const int from = std::min(std::max(x - 8, 0), SCREEN_WIDTH);
+            const int to = std::min(x, SCREEN_WIDTH);
+            const int bits = (att & 0x10) | 0x20;
+            for (int c = from; c < to; ++c) {
+                const int colour = pixels[(c - x) & 7];
+                if (colour == 0) continue;
+                if ((att & 0x80) && (line[c] & 0x03) != 0) continue;
+                line[c] = static_cast<std::uint8_t>(colour | bits);
+            }
+        }
+    }
+
+    // Display colours through BGP, OBP0 or OBP1, from a table indexed by the
+    // line byte (colour bits 0-1, palette bit 4, sprite bit 5).
+    const int palettes[3] = {io[BGP_OFS], io[OBP0_OFS], io[OBP1_OFS]};
+    for (int v = 0; v < 64; v += 16) {
+        const int p = (v & 0x20) ? palettes[(v & 0x10) ? 2 : 1] : palettes[0];
+        for (int c = 0; c < 4; ++c) m_lineColors[v | c] = m_pltColor[(p >> (2 * c)) & 3];
+    }
+    const std::size_t at = static_cast<std::size_t>(SCREEN_HEIGHT - 1 - m_yLine) * SCREEN_WIDTH;
+    if (m_yLine >= 0 && m_yLine < SCREEN_HEIGHT && at + SCREEN_WIDTH <= m_pixelOutputBuffer.size()) {
+        Color* out = m_pixelOutputBuffer.data() + at;
+        for (int x = 0; x < SCREEN_WIDTH; ++x) out[x] = m_lineColors[line[x] & 0x3F];
+    }
+    m_yLine = m_yLine + 1 > SCREEN_HEIGHT - 1 ? 0 : m_yLine + 1;
+    return true;
+}
 
 bool Gameboy::PixelTransfer_Tick()
 {
