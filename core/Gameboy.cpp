@@ -53,6 +53,7 @@ Gameboy::Gameboy(std::vector<std::uint8_t> romData, std::string name)
         }
     }
     // The title kind decides which reads pass through the title hooks.
+    UpdateTitleHookPages();
     UpdateMemoryPages();
 }
 

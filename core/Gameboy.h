@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -96,6 +97,31 @@ public:
     private:
         std::uint8_t m_x = 0, m_y = 0, m_tileNo = 0, m_att = 0, m_index = 0;
     };
+
+    // One text overlay: single-byte data reads of the ROM offsets m_dataAdr to
+    // m_dataAdrE (inclusive; offsets into the cartridge image) return the bytes
+    // of m_msgAdr instead of the cartridge's. Mode 0 activates unconditionally,
+    // mode 1 only while the title's party test holds. The bytes are shared.
+    class MsgOverlap {
+    public:
+        MsgOverlap(int dataAdr, int dataAdrE, std::shared_ptr<const std::vector<std::uint8_t>> msgData, int mode)
+            : m_dataAdr(dataAdr), m_dataAdrE(dataAdrE), m_msgAdr(std::move(msgData)), m_mode(mode)
+        {
+        }
+        // Offsets in range and ordered, one byte per covered offset, mode 0 or 1.
+        bool IsWellFormed() const;
+
+        int m_dataAdr;
+        int m_dataAdrE;
+        std::shared_ptr<const std::vector<std::uint8_t>> m_msgAdr;
+        int m_mode;
+    };
+    using MsgOverlapTable = std::vector<MsgOverlap>;
+
+    // What a title's read functions look at (GameboyHooks.cpp), and the
+    // suspend image's fields as values (GameboySaveState.cpp).
+    struct TitlePatches;
+    struct SaveState;
 
     // ---- Constants -------------------------------------------------------
 
@@ -327,6 +353,42 @@ public:
     void UpdateZolt1Eraser99();
     void MemSetByteBgmForced(int value);
     void MemOverlapInitialize() {}
+    // Hands the core this cartridge's overlay table (the host does so right
+    // after construction, before any SetSaveBuff, which resolves saved overlay
+    // starts through it). A table with a malformed entry is refused and the
+    // core keeps none. The active overlays are dropped either way.
+    bool SetMsgOverlapTable(MsgOverlapTable table);
+    const MsgOverlapTable& GetMsgOverlapTable() const { return m_msgOverlapTable; }
+
+    // ---- Suspend-state image ---------------------------------------------
+
+    static constexpr int m_quickSaveVersion = 0x01000002;
+    // 51,111 bytes + cartridge RAM + 4 per active overlay.
+    int GetSaveBuffSize() const;
+    // The whole machine state, big-endian, with its check value at offset 4.
+    std::vector<std::uint8_t> GetSaveBuff();
+    // Version and check value only.
+    static bool CheckSaveBuff(std::span<const std::uint8_t> buff);
+    // Restores an image written by GetSaveBuff on a core of this cartridge.
+    // The quick-save numbers are cleared first; an image that is not exactly
+    // such an image (version, check value, length, array counts, any value the
+    // core could not hold between frames) restores nothing else and gives
+    // false, leaving the machine as it was.
+    bool SetSaveBuff(std::span<const std::uint8_t> buff);
+    void SetQuickSaveBgmNo(int no, float ofs)
+    {
+        m_quickSaveBgmNo = no;
+        m_quickSaveBgmOfs = ofs;
+    }
+    void SetQuickSaveSeNo(int no, float ofs)
+    {
+        m_quickSaveSeNo = no;
+        m_quickSaveSeOfs = ofs;
+    }
+    int GetQuickSaveBgmNo() const { return m_quickSaveBgmNo; }
+    float GetQuickSaveBgmOfs() const { return m_quickSaveBgmOfs; }
+    int GetQuickSaveSeNo() const { return m_quickSaveSeNo; }
+    float GetQuickSaveSeOfs() const { return m_quickSaveSeOfs; }
 
     // ---- Processor state -------------------------------------------------
 
@@ -449,6 +511,11 @@ public:
     int m_quickSaveSeNo = 0;
     float m_quickSaveSeOfs = 0.0f;
 
+    // ---- Text overlays ---------------------------------------------------
+
+    MsgOverlapTable m_msgOverlapTable;              // this cartridge's entries, in lookup order
+    std::vector<const MsgOverlap*> m_overlapMsgs;  // the active ones (into the table), in activation order
+
     GameClearCallback m_gameClearCallback;
     BgmPlayCallback m_bgmPlayCallback;
     BgmLoopOffCallback m_bgmLoopOffCallback;
@@ -484,6 +551,8 @@ private:
     void WriteHdma5(int value);
     void WritePaletteData(int indexOfs, std::vector<std::uint16_t>& palettes, int colorBase, int value);
     void SetPaletteColor(std::vector<std::uint16_t>& palettes, int entry, int colorIndex);
+    // The colour of a palette RAM entry (15-bit colour), with the given alpha.
+    static Color PaletteEntryColor(int v, float alpha);
     int StoreRequestHook(int address, int value);
     void BuildMemTypeTable();
 
@@ -501,6 +570,13 @@ private:
     bool IsZolt1() const { return m_gameKind == eGameKind::Zolt1Jp || m_gameKind == eGameKind::Zolt1Eg; }
     void SetMode(Mode mode);
     bool TitleEventChecks(int romAdr, long gameClearOffset, long loopOffOffset);
+    int TitleRead(int romAdr, const TitlePatches& title);
+    int OverlayRead(int romAdr, int lastBytePc);
+    bool PartyTestHolds() const;
+    void UpdateTitleHookPages();
+    bool IsTitleHookPage(long romOffset) const;
+    bool IsRestorable(const SaveState& s) const;
+    void RestoreOverlays(const std::vector<int>& starts);
 
     // 16 KB ROM windows for 0000-3FFF and 4000-7FFF: either into m_romData, into
     // a padded copy of a bank the image ends inside, or onto a page of 0xFF, so
@@ -515,6 +591,10 @@ private:
     // full decode (banking, cartridge RAM, title hooks, I/O) is needed.
     std::array<const std::uint8_t*, 16> m_readPage{};
     std::array<std::uint8_t*, 16> m_writePage{};
+    // Per 4 KB of ROM offsets: 1 where a title hook looks at some offset (an
+    // event, a zone flag, an overlay), so the page is read through the title
+    // read function; every other page of banked ROM is read directly.
+    std::vector<std::uint8_t> m_titleHookPages;
 };
 
 // The predicates of the cartridge type codes.

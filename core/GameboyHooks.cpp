@@ -1,6 +1,9 @@
 // The titles' hooks into the bus: music and effect request bytes in high RAM,
-// the game-clear and loop-off offsets in banked ROM, and the title read
-// functions through which banked ROM and work RAM reads pass.
+// the game-clear and loop-off offsets in banked ROM, the title read functions
+// with the first titles' zone flags and the text overlays, the first titles'
+// work-RAM read fix and their item restore after every frame.
+#include <algorithm>
+
 #include "core/Gameboy.h"
 
 namespace GBE {
@@ -29,8 +32,49 @@ RequestBytes RequestBytesOf(Kind kind)
 }
 
 constexpr int NO_OFFSET = -1;
+// The largest ROM offset a bank controller can map, plus one (MBC5: 512 banks).
+constexpr long ROM_OFFSET_LIMIT = 0x800000;
 
 }  // namespace
+
+// What each title's read function looks at, all as offsets into the image.
+struct Gameboy::TitlePatches {
+    long gameClear;
+    long loopOff;
+    bool clearReadsCartridge;  // the game-clear read returns the cartridge byte at once
+    long zoneClear[2];         // reads that clear the zone and item-seen flags
+    long zoneSet;              // the read that sets the zone flag
+    int overlayEndPc;          // an overlay ends at its last byte only with this PC (-1: any PC)
+};
+
+namespace {
+
+// clang-format off
+constexpr Gameboy::TitlePatches kQrn1{0x16298, NO_OFFSET, true,  {0x150DC, 0x17788}, 0x178A8, -1};
+constexpr Gameboy::TitlePatches kQrn2{0x2B818, NO_OFFSET, false, {NO_OFFSET, NO_OFFSET}, NO_OFFSET, -1};
+constexpr Gameboy::TitlePatches kQrn3{0x27282, 0x27200,   false, {NO_OFFSET, NO_OFFSET}, NO_OFFSET, 0x32FB};
+constexpr Gameboy::TitlePatches kWtb1{0x1621A, NO_OFFSET, false, {0x1512F, 0x17756}, 0x178AF, -1};
+constexpr Gameboy::TitlePatches kWtb2{0x3D945, NO_OFFSET, false, {NO_OFFSET, NO_OFFSET}, NO_OFFSET, -1};
+constexpr Gameboy::TitlePatches kWtb3{0x3BC94, 0x3BC47,   false, {NO_OFFSET, NO_OFFSET}, NO_OFFSET, 0x3215};
+// clang-format on
+
+const Gameboy::TitlePatches* PatchesOf(Kind kind)
+{
+    switch (kind) {
+    case Kind::Zolt1Jp: return &kQrn1;
+    case Kind::Zolt2Jp: return &kQrn2;
+    case Kind::Zolt3Jp: return &kQrn3;
+    case Kind::Zolt1Eg: return &kWtb1;
+    case Kind::Zolt2Eg: return &kWtb2;
+    case Kind::Zolt3Eg: return &kWtb3;
+    case Kind::Unknown: break;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// ---- Request bytes ------------------------------------------------------------
 
 // A plain byte store into FE00-FFFF: a store to the title's request byte is
 // handed to the host, which answers the byte the game reads back.
@@ -51,6 +95,8 @@ void Gameboy::MemSetByteBgmForced(int value)
     if (bytes.bgm >= 0) m_memData[bytes.bgm - m_memDataTop] = static_cast<std::uint8_t>(value);
 }
 
+// ---- Banked ROM reads -----------------------------------------------------------
+
 // Single-byte data read of 4000-7FFF on a banked cartridge; `romAdr` is the
 // offset into the image.
 int Gameboy::MemOverlapRom4000(int romAdr)
@@ -67,6 +113,13 @@ int Gameboy::MemOverlapRom4000(int romAdr)
     return RomByte(romAdr);
 }
 
+int Gameboy::MemOverlapRom4000_Zolt1Jp(int romAdr) { return TitleRead(romAdr, kQrn1); }
+int Gameboy::MemOverlapRom4000_Zolt2Jp(int romAdr) { return TitleRead(romAdr, kQrn2); }
+int Gameboy::MemOverlapRom4000_Zolt3Jp(int romAdr) { return TitleRead(romAdr, kQrn3); }
+int Gameboy::MemOverlapRom4000_Zolt1Eg(int romAdr) { return TitleRead(romAdr, kWtb1); }
+int Gameboy::MemOverlapRom4000_Zolt2Eg(int romAdr) { return TitleRead(romAdr, kWtb2); }
+int Gameboy::MemOverlapRom4000_Zolt3Eg(int romAdr) { return TitleRead(romAdr, kWtb3); }
+
 // The event offsets, tested before anything else a title read does. Every
 // callback is skipped while it is unset. Returns whether the game-clear
 // offset was read.
@@ -80,50 +133,155 @@ bool Gameboy::TitleEventChecks(int romAdr, long gameClearOffset, long loopOffOff
     return false;
 }
 
-// Each title function: event offsets, then the title's text overlays (none are
-// held yet, so the cartridge byte is returned).
-
-int Gameboy::MemOverlapRom4000_Zolt1Jp(int romAdr)
+// A title read: events, then the zone flag, then the text overlays.
+int Gameboy::TitleRead(int romAdr, const TitlePatches& title)
 {
-    if (TitleEventChecks(romAdr, 0x16298, NO_OFFSET)) return RomByte(romAdr);  // read at once, no overlay
+    if (TitleEventChecks(romAdr, title.gameClear, title.loopOff) && title.clearReadsCartridge) return RomByte(romAdr);
+    if (romAdr == title.zoneClear[0] || romAdr == title.zoneClear[1]) m_extParam &= ~3;
+    else if (romAdr == title.zoneSet) m_extParam |= 1;
+    return OverlayRead(romAdr, title.overlayEndPc);
+}
+
+// Active overlays answer first (the first one covering the offset, removed at
+// its last byte); else an entry starting here is activated; else the cartridge
+// byte. An overlay is entered only through its first offset.
+int Gameboy::OverlayRead(int romAdr, int lastBytePc)
+{
+    for (auto it = m_overlapMsgs.begin(); it != m_overlapMsgs.end(); ++it) {
+        const MsgOverlap& o = **it;
+        if (romAdr < o.m_dataAdr || romAdr > o.m_dataAdrE) continue;
+        const int value = (*o.m_msgAdr)[static_cast<std::size_t>(romAdr - o.m_dataAdr)];
+        if (romAdr == o.m_dataAdrE && (lastBytePc < 0 || m_regPC == lastBytePc)) m_overlapMsgs.erase(it);
+        return value;
+    }
+    for (const MsgOverlap& o : m_msgOverlapTable) {
+        if (o.m_dataAdr != romAdr) continue;
+        if (o.m_mode != 0 && !PartyTestHolds()) continue;
+        m_overlapMsgs.push_back(&o);
+        return (*o.m_msgAdr)[0];
+    }
     return RomByte(romAdr);
 }
 
-int Gameboy::MemOverlapRom4000_Zolt2Jp(int romAdr)
+// Mode-1 entries: the first titles test for an empty member slot (a member
+// record starting with FF), the second titles for a zero among four party
+// bytes. The third titles never use them.
+bool Gameboy::PartyTestHolds() const
 {
-    TitleEventChecks(romAdr, 0x2B818, NO_OFFSET);
-    return RomByte(romAdr);
+    const auto ram = [this](int address) { return m_ram0[static_cast<std::size_t>(address - 0xC000)]; };
+    switch (m_gameKind) {
+    case eGameKind::Zolt1Jp:
+    case eGameKind::Zolt1Eg:
+        return ram(0xCC00) == 0xFF || ram(0xCC1F) == 0xFF || ram(0xCC3E) == 0xFF || ram(0xCC5D) == 0xFF;
+    case eGameKind::Zolt2Jp:
+    case eGameKind::Zolt2Eg:
+        return ram(0xC2F4) == 0 || ram(0xC2DE) == 0 || ram(0xC2DC) == 0 || ram(0xC2DA) == 0;
+    default:
+        return false;
+    }
 }
 
-int Gameboy::MemOverlapRom4000_Zolt3Jp(int romAdr)
+// ---- Overlay table --------------------------------------------------------------
+
+bool Gameboy::MsgOverlap::IsWellFormed() const
 {
-    TitleEventChecks(romAdr, 0x27282, 0x27200);
-    return RomByte(romAdr);
+    return m_dataAdr >= 0 && m_dataAdr <= m_dataAdrE && m_dataAdrE < ROM_OFFSET_LIMIT && m_msgAdr &&
+           m_msgAdr->size() == static_cast<std::size_t>(m_dataAdrE - m_dataAdr) + 1 && (m_mode == 0 || m_mode == 1);
 }
 
-int Gameboy::MemOverlapRom4000_Zolt1Eg(int romAdr)
+bool Gameboy::SetMsgOverlapTable(MsgOverlapTable table)
 {
-    TitleEventChecks(romAdr, 0x1621A, NO_OFFSET);
-    return RomByte(romAdr);
+    m_overlapMsgs.clear();
+    const bool ok = std::all_of(table.begin(), table.end(), [](const MsgOverlap& o) { return o.IsWellFormed(); });
+    m_msgOverlapTable = ok ? std::move(table) : MsgOverlapTable{};
+    // No entry can be active twice, so the active list never outgrows the
+    // table and reading text never allocates.
+    m_overlapMsgs.reserve(m_msgOverlapTable.size());
+    UpdateTitleHookPages();
+    UpdateMemoryPages();
+    return ok;
 }
 
-int Gameboy::MemOverlapRom4000_Zolt2Eg(int romAdr)
+void Gameboy::UpdateTitleHookPages()
 {
-    TitleEventChecks(romAdr, 0x3D945, NO_OFFSET);
-    return RomByte(romAdr);
+    m_titleHookPages.clear();
+    const TitlePatches* title = PatchesOf(m_gameKind);
+    if (title == nullptr) return;
+    const auto mark = [this](long first, long last) {
+        if (first < 0) return;
+        if (static_cast<std::size_t>(last >> 12) >= m_titleHookPages.size())
+            m_titleHookPages.resize(static_cast<std::size_t>(last >> 12) + 1, 0);
+        for (long page = first >> 12; page <= last >> 12; ++page) m_titleHookPages[static_cast<std::size_t>(page)] = 1;
+    };
+    for (long offset : {title->gameClear, title->loopOff, title->zoneClear[0], title->zoneClear[1], title->zoneSet})
+        mark(offset, offset);
+    for (const MsgOverlap& o : m_msgOverlapTable) mark(o.m_dataAdr, o.m_dataAdrE);
 }
 
-int Gameboy::MemOverlapRom4000_Zolt3Eg(int romAdr)
+bool Gameboy::IsTitleHookPage(long romOffset) const
 {
-    TitleEventChecks(romAdr, 0x3BC94, 0x3BC47);
-    return RomByte(romAdr);
+    if (romOffset < 0) return false;
+    const auto page = static_cast<std::size_t>(romOffset >> 12);
+    return page < m_titleHookPages.size() && m_titleHookPages[page] != 0;
 }
 
-// Work RAM D000-DFFF read for the first titles (offset from D000); no byte is
-// corrected yet.
-int Gameboy::MemOverlapRam1_Zolt1Jp(int adr) { return m_ram1[adr & 0xFFF]; }
+// ---- Work RAM and the item restore (first titles) ------------------------------
 
-// The first titles' item restore after every frame: nothing is restored yet.
-void Gameboy::UpdateZolt1Eraser99() {}
+// Work RAM D000-DFFF read (offset from D000) for the first titles: while the
+// byte at CCC7 is B5, a few stale values are corrected in RAM as they are read.
+int Gameboy::MemOverlapRam1_Zolt1Jp(int adr)
+{
+    std::uint8_t& byte = m_ram1[static_cast<std::size_t>(adr & 0xFFF)];
+    if (m_ram0[0xCCC7 - 0xC000] != 0xB5) return byte;
+    switch (0xD000 + (adr & 0xFFF)) {
+    case 0xD515:
+    case 0xD4D5:
+        if (byte == 12) byte = 10;
+        break;
+    case 0xD28F: case 0xD2CF: case 0xD30F: case 0xD34F: case 0xD38F:
+    case 0xD3CF: case 0xD555: case 0xD595: case 0xD5D5: case 0xD615:
+        if (byte == 7) byte = 10;
+        break;
+    case 0xD655:
+    case 0xD695:
+        if (byte == 7) byte = 12;
+        break;
+    default:
+        break;
+    }
+    return byte;
+}
+
+// After every frame, first titles only: while the zone flag is set and the
+// byte at CCC5 is 16 or more, item 17 once seen in the inventory or with a
+// party member is put back into the first free inventory slot when it is gone.
+void Gameboy::UpdateZolt1Eraser99()
+{
+    if (!IsZolt1() || (m_extParam & 1) == 0) return;
+    const auto ram = [this](int address) -> std::uint8_t& { return m_ram0[static_cast<std::size_t>(address - 0xC000)]; };
+    if (ram(0xCCC5) < 16) return;
+
+    constexpr int ITEM = 0x17;
+    bool found = false;
+    for (int n = 0; n < 8 && !found; ++n) found = ram(0xCC7C + 2 * n) == ITEM;
+    for (int k = 0; k < 4 && !found; ++k) {
+        if (ram(0xCC00 + 31 * k) == 0xFF) continue;  // empty member slot
+        for (int n = 0; n < 8 && !found; ++n) found = ram(0xCC0F + 31 * k + 2 * n) == ITEM;
+    }
+
+    if ((m_extParam & 2) == 0) {
+        if (found) m_extParam |= 2;
+        return;
+    }
+    if (found) return;
+    for (int n = 0; n < 8; ++n) {
+        const int slot = 0xCC7C + 2 * n;
+        if (ram(slot) == 0xFF && ram(slot + 1) == 0xFF) {
+            ram(slot) = ITEM;
+            ram(slot + 1) = 0xFE;
+            return;
+        }
+    }
+}
 
 }  // namespace GBE

@@ -134,11 +134,12 @@ void Gameboy::UpdateRomPages()
     const bool banked = m_romType != RomType::Rom;
     m_romPage0 = RomWindow(banked ? m_romBank0000Add : 0, m_romTail0, m_romPage0Offset);
     m_romPage1 = RomWindow(banked ? m_romBank4000Add : 0x4000, m_romTail1, m_romPage1Offset);
-    // Banked data reads of 4000-7FFF pass through the title hooks.
-    const bool direct4000 = !banked || m_gameKind == eGameKind::Unknown;
+    // Banked data reads of 4000-7FFF pass through the title hooks where a hook
+    // looks at some offset of the page.
     for (int i = 0; i < 4; ++i) {
         m_readPage[i] = m_romPage0 + i * 0x1000;
-        m_readPage[4 + i] = direct4000 ? m_romPage1 + i * 0x1000 : nullptr;
+        const bool direct = !banked || !IsTitleHookPage(static_cast<long>(m_romBank4000Add) + i * 0x1000);
+        m_readPage[4 + i] = direct ? m_romPage1 + i * 0x1000 : nullptr;
     }
 }
 
@@ -384,13 +385,16 @@ void Gameboy::Mem_HdmaHBlankTick()
     }
 }
 
+Color Gameboy::PaletteEntryColor(int v, float alpha)
+{
+    return Color{static_cast<float>(v & 0x1F) / 31.0f, static_cast<float>((v >> 5) & 0x1F) / 31.0f,
+                 static_cast<float>((v >> 10) & 0x1F) / 31.0f, alpha};
+}
+
 void Gameboy::SetPaletteColor(std::vector<std::uint16_t>& palettes, int entry, int colorIndex)
 {
-    const int v = palettes[entry];
     Color& c = m_palColor[colorIndex];
-    c.r = static_cast<float>(v & 0x1F) / 31.0f;
-    c.g = static_cast<float>((v >> 5) & 0x1F) / 31.0f;
-    c.b = static_cast<float>((v >> 10) & 0x1F) / 31.0f;
+    c = PaletteEntryColor(palettes[entry], c.a);
 }
 
 void Gameboy::WritePaletteData(int indexOfs, std::vector<std::uint16_t>& palettes, int colorBase, int value)
