@@ -14,3 +14,21 @@ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE=ON -DB
 cmake --build build-sanitize -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+
+# The libFuzzer targets (clang): each runs with a fixed seed for a bounded
+# number of inputs, the cartridge target starting from the test cartridges.
+cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DFUZZ=ON -DBUILD_BENCHMARKS=OFF -DBUILD_SDL=OFF
+cmake --build build-fuzz -j"$jobs" --target fuzz_save_state fuzz_cartridge
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/seeds"
+for f in build/cartridges/*.gb; do
+  { printf '\003'; cat "$f"; } > "$work/seeds/$(basename "$f")"
+done
+fuzz() {
+  if ! "$@" > "$work/fuzz.log" 2>&1; then cat "$work/fuzz.log"; return 1; fi
+  tail -n 1 "$work/fuzz.log"
+}
+fuzz build-fuzz/bin/fuzz_save_state -seed=1 -runs=1200
+fuzz build-fuzz/bin/fuzz_cartridge -seed=1 -runs=3000 -max_len=131073 "$work/seeds"
