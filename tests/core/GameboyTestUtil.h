@@ -52,6 +52,14 @@ inline std::vector<std::uint8_t> MakeProgram(const std::vector<std::uint8_t>& co
     return rom;
 }
 
+// A text overlay of ROM offsets first..last whose byte i is (seed + i) & 0xFF.
+inline Gameboy::MsgOverlap OverlayEntry(long first, long last, int mode, int seed)
+{
+    auto bytes = std::make_shared<std::vector<std::uint8_t>>();
+    for (long a = first; a <= last; ++a) bytes->push_back(static_cast<std::uint8_t>(seed + (a - first)));
+    return Gameboy::MsgOverlap(static_cast<int>(first), static_cast<int>(last), std::move(bytes), mode);
+}
+
 inline std::unique_ptr<Gameboy> MakeCore(std::vector<std::uint8_t> rom, const std::string& name = "Test")
 {
     return std::make_unique<Gameboy>(std::move(rom), name);

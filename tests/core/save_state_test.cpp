@@ -128,18 +128,11 @@ void FixCheckValue(Bytes& image)
 
 // ---- Machines -----------------------------------------------------------------
 
-MsgOverlap Entry(long first, long last, int mode, int seed)
-{
-    auto bytes = std::make_shared<Bytes>();
-    for (long a = first; a <= last; ++a) bytes->push_back(static_cast<std::uint8_t>(seed + (a - first)));
-    return MsgOverlap(static_cast<int>(first), static_cast<int>(last), std::move(bytes), mode);
-}
-
 // The suspend cartridge's text at bank 5, 4F69 has a short (mode 1) and a
 // long text, as the first titles' tables do; another entry elsewhere.
 Gameboy::MsgOverlapTable SuspendTable()
 {
-    return {Entry(0x14F69, 0x14F87, 1, 0x10), Entry(0x173E0, 0x173FA, 0, 0xA0), Entry(0x14F69, 0x1502B, 0, 0x40)};
+    return {OverlayEntry(0x14F69, 0x14F87, 1, 0x10), OverlayEntry(0x173E0, 0x173FA, 0, 0xA0), OverlayEntry(0x14F69, 0x1502B, 0, 0x40)};
 }
 
 struct Events {

@@ -17,14 +17,6 @@ namespace {
 
 constexpr long BANK = 0x4000;
 
-// An overlay whose byte i is (seed + i) & 0xFF.
-MsgOverlap Entry(long first, long last, int mode, int seed)
-{
-    auto bytes = std::make_shared<std::vector<std::uint8_t>>();
-    for (long a = first; a <= last; ++a) bytes->push_back(static_cast<std::uint8_t>(seed + (a - first)));
-    return MsgOverlap(static_cast<int>(first), static_cast<int>(last), std::move(bytes), mode);
-}
-
 int Ov(int seed, long index) { return static_cast<int>((seed + index) & 0xFF); }
 
 // 64 banks of MBC5; every byte names its bank (see BankByte).
@@ -73,8 +65,8 @@ struct OverlayCase {
 const std::vector<OverlayCase>& OverlayCases()
 {
     const auto wtb1Pair = [] {
-        return Gameboy::MsgOverlapTable{Entry(0x14F69, 0x14F87, 1, 0x10), Entry(0x173E0, 0x173FA, 0, 0xA0),
-                                        Entry(0x173FA, 0x17410, 0, 0xC0), Entry(0x14F69, 0x1502B, 0, 0x40)};
+        return Gameboy::MsgOverlapTable{OverlayEntry(0x14F69, 0x14F87, 1, 0x10), OverlayEntry(0x173E0, 0x173FA, 0, 0xA0),
+                                        OverlayEntry(0x173FA, 0x17410, 0, 0xC0), OverlayEntry(0x14F69, 0x1502B, 0, 0x40)};
     };
     const auto noParty = [](Gameboy& g) { FullParty(g); };
     static const std::vector<OverlayCase> cases = {
@@ -96,36 +88,36 @@ const std::vector<OverlayCase>& OverlayCases()
          {{0x173E0, Ov(0xA0, 0)}, {0x173FA, Ov(0xA0, 0x1A)}, {0x173FA, Ov(0xC0, 0)}, {0x17410, Ov(0xC0, 0x16)}}},
         {"overlapping overlays: the first active one in the list answers", "Qrn1",
          [] {
-             return Gameboy::MsgOverlapTable{Entry(0x15000, 0x15010, 1, 0x01), Entry(0x16DCE, 0x16DF3, 0, 0x60),
-                                             Entry(0x16DB2, 0x16DCF, 0, 0x20)};
+             return Gameboy::MsgOverlapTable{OverlayEntry(0x15000, 0x15010, 1, 0x01), OverlayEntry(0x16DCE, 0x16DF3, 0, 0x60),
+                                             OverlayEntry(0x16DB2, 0x16DCF, 0, 0x20)};
          },
          noParty,
          {{0x16DB2, Ov(0x20, 0)}, {0x16DCE, Ov(0x20, 0x1C)}, {0x16DCF, Ov(0x20, 0x1D)}, {0x16DCE, Ov(0x60, 0)},
           {0x16DCF, Ov(0x60, 1)}, {0x16DF3, Ov(0x60, 0x25)}}},
         {"Qrn3: the last byte ends the overlay only with PC 32FB", "Qrn3",
-         [] { return Gameboy::MsgOverlapTable{Entry(0x2B843, 0x2B860, 0, 0x30), Entry(0x2B830, 0x2B843, 0, 0x70)}; },
+         [] { return Gameboy::MsgOverlapTable{OverlayEntry(0x2B843, 0x2B860, 0, 0x30), OverlayEntry(0x2B830, 0x2B843, 0, 0x70)}; },
          noParty,
          {{0x2B830, Ov(0x70, 0)}, {0x2B843, Ov(0x70, 0x13), 0x3215}, {0x2B843, Ov(0x70, 0x13), 0x32FB},
           {0x2B843, Ov(0x30, 0)}, {0x2B860, Ov(0x30, 0x1D), 0x32FC}, {0x2B850, Ov(0x30, 0x0D)}}},
         {"Wtb3: the last byte ends the overlay only with PC 3215", "Wtb3",
-         [] { return Gameboy::MsgOverlapTable{Entry(0x29000, 0x2900B, 0, 0x30)}; }, noParty,
+         [] { return Gameboy::MsgOverlapTable{OverlayEntry(0x29000, 0x2900B, 0, 0x30)}; }, noParty,
          {{0x29000, Ov(0x30, 0)}, {0x2900B, Ov(0x30, 11), 0x32FB}, {0x29005, Ov(0x30, 5)}, {0x2900B, Ov(0x30, 11), 0x3215},
           {0x29005, BankByte(0x29005)}}},
         {"third titles never take mode-1 entries", "Wtb3",
-         [] { return Gameboy::MsgOverlapTable{Entry(0x29000, 0x2900B, 1, 0x30), Entry(0x29000, 0x29003, 0, 0x50)}; },
+         [] { return Gameboy::MsgOverlapTable{OverlayEntry(0x29000, 0x2900B, 1, 0x30), OverlayEntry(0x29000, 0x29003, 0, 0x50)}; },
          [](Gameboy& g) { g.Mem_setByte(0xCC00, 0xFF); },
          {{0x29000, Ov(0x50, 0)}, {0x29004, BankByte(0x29004)}}},
         {"an overlay running into the next 4 KB page is answered there too", "Wtb2",
-         [] { return Gameboy::MsgOverlapTable{Entry(0x2A000, 0x2A010, 1, 0x01), Entry(0x2CFF8, 0x2D00F, 0, 0x90)}; },
+         [] { return Gameboy::MsgOverlapTable{OverlayEntry(0x2A000, 0x2A010, 1, 0x01), OverlayEntry(0x2CFF8, 0x2D00F, 0, 0x90)}; },
          noParty, {{0x2CFF8, Ov(0x90, 0)}, {0x2D000, Ov(0x90, 8)}, {0x2D00F, Ov(0x90, 0x17)}, {0x2D000, BankByte(0x2D000)}}},
         {"Qrn1's game-clear read is the cartridge byte even where an overlay starts", "Qrn1",
-         [] { return Gameboy::MsgOverlapTable{Entry(0x16298, 0x162A8, 0, 0x33)}; }, noParty,
+         [] { return Gameboy::MsgOverlapTable{OverlayEntry(0x16298, 0x162A8, 0, 0x33)}; }, noParty,
          {{0x16298, BankByte(0x16298)}, {0x16299, BankByte(0x16299)}}},
         {"the other titles look up overlays at their game-clear offset", "Qrn2",
-         [] { return Gameboy::MsgOverlapTable{Entry(0x2B818, 0x2B828, 0, 0x33)}; }, noParty,
+         [] { return Gameboy::MsgOverlapTable{OverlayEntry(0x2B818, 0x2B828, 0, 0x33)}; }, noParty,
          {{0x2B818, Ov(0x33, 0)}, {0x2B819, Ov(0x33, 1)}}},
         {"other names have no overlays", "Wtb9",
-         [] { return Gameboy::MsgOverlapTable{Entry(0x14F69, 0x14F87, 0, 0x10)}; }, noParty,
+         [] { return Gameboy::MsgOverlapTable{OverlayEntry(0x14F69, 0x14F87, 0, 0x10)}; }, noParty,
          {{0x14F69, BankByte(0x14F69)}}},
     };
     return cases;
@@ -158,7 +150,7 @@ TEST(TextOverlays, PartyTestsOfTheFirstAndSecondTitles)
     };
     for (const PartyCase& c : cases) {
         for (bool holds : {false, true}) {
-            auto gb = TitleCore(c.image, {Entry(0x2A000, 0x2A00F, 1, 0x10), Entry(0x2A000, 0x2A0FF, 0, 0x40)});
+            auto gb = TitleCore(c.image, {OverlayEntry(0x2A000, 0x2A00F, 1, 0x10), OverlayEntry(0x2A000, 0x2A0FF, 0, 0x40)});
             FullParty(*gb);
             if (holds) gb->Mem_setByte(c.address, c.value);
             EXPECT_EQ(ReadRom(*gb, 0x2A000), holds ? 0x10 : 0x40) << c.image << " " << std::hex << c.address;
@@ -170,7 +162,7 @@ TEST(TextOverlays, PartyTestsOfTheFirstAndSecondTitles)
 
 TEST(TextOverlays, OnlyByteReadsOfBankedRomSeeThem)
 {
-    auto gb = TitleCore("Wtb1", {Entry(0x14F69, 0x1502B, 0, 0x40)});
+    auto gb = TitleCore("Wtb1", {OverlayEntry(0x14F69, 0x1502B, 0, 0x40)});
     EXPECT_EQ(ReadRom(*gb, 0x14F69), 0x40);
     // 16-bit reads take the cartridge bytes, and do not end the overlay.
     EXPECT_EQ(gb->Mem_getUShort(0x4F6A), BankByte(0x14F6A) | BankByte(0x14F6B) << 8);
@@ -184,7 +176,7 @@ TEST(TextOverlays, OnlyByteReadsOfBankedRomSeeThem)
 
     // A plain ROM image never reaches the title read functions.
     auto rom = MakeCore(MakeImage(2 * BANK), "Wtb1");
-    rom->SetMsgOverlapTable({Entry(0x4F69, 0x4F80, 0, 0x40)});
+    rom->SetMsgOverlapTable({OverlayEntry(0x4F69, 0x4F80, 0, 0x40)});
     EXPECT_EQ(rom->Mem_getByte(0x4F69), BankByte(0x4F69));
 }
 
@@ -192,9 +184,9 @@ TEST(TextOverlays, MalformedEntriesAreRefusedAsAWholeTable)
 {
     auto gb = MakeCore(Mbc5Image(), "Wtb1");
     auto shortBytes = std::make_shared<std::vector<std::uint8_t>>(3, 0x11);
-    EXPECT_FALSE(gb->SetMsgOverlapTable({Entry(0x14F69, 0x14F6B, 0, 0x40), MsgOverlap(0x15000, 0x15010, shortBytes, 0)}));
+    EXPECT_FALSE(gb->SetMsgOverlapTable({OverlayEntry(0x14F69, 0x14F6B, 0, 0x40), MsgOverlap(0x15000, 0x15010, shortBytes, 0)}));
     EXPECT_FALSE(gb->SetMsgOverlapTable({MsgOverlap(0x15000, 0x15002, nullptr, 0)}));
-    EXPECT_FALSE(gb->SetMsgOverlapTable({Entry(0x15000, 0x15002, 2, 0x40)}));
+    EXPECT_FALSE(gb->SetMsgOverlapTable({OverlayEntry(0x15000, 0x15002, 2, 0x40)}));
     EXPECT_FALSE(gb->SetMsgOverlapTable({MsgOverlap(0x15002, 0x15000, shortBytes, 0)}));
     EXPECT_TRUE(gb->GetMsgOverlapTable().empty());
     EXPECT_EQ(ReadRom(*gb, 0x14F69), BankByte(0x14F69));
