@@ -495,7 +495,7 @@ std::vector<BadImage> BadImages()
         {"empty", [](Bytes& b, const ImageLayout&) { b.clear(); }, false},
         {"only the version", [](Bytes& b, const ImageLayout&) { b.resize(7); }, false},
         {"truncated by one byte", [](Bytes& b, const ImageLayout&) { b.pop_back(); }},
-        {"truncated by the padding", [](Bytes& b, const ImageLayout&) { b.resize(b.size() - 4); }},
+        {"truncated by the padding", [](Bytes& b, const ImageLayout&) { b.erase(b.end() - 4, b.end()); }},
         {"cut in the middle", [](Bytes& b, const ImageLayout&) { b.resize(30000); }},
         {"one byte more", [](Bytes& b, const ImageLayout&) { b.push_back(0); }},
         {"an overlay start more than counted", [](Bytes& b, const ImageLayout&) { b.insert(b.end(), 4, 0); }},
