@@ -114,6 +114,13 @@ void Engine::SetVSyncCount(int count)
     m_backend->ApplyVSync(count);
 }
 
+void Engine::AddRenderPass(const void* key, std::function<void(Renderer&)> pass)
+{
+    for (const auto& p : m_renderPasses)
+        if (p.first == key) return;
+    m_renderPasses.emplace_back(key, std::move(pass));
+}
+
 void Engine::Post(std::function<void()> work)
 {
     std::lock_guard<std::mutex> lock(m_postMutex);
@@ -451,6 +458,7 @@ void Engine::Render()
     std::vector<GameObject*> roots;
     for (auto& root : m_roots) roots.push_back(root.get());
     for (GameObject* root : roots) RenderTree(root, renderer);
+    for (std::size_t i = 0; i < m_renderPasses.size(); ++i) Guard("render pass", [&] { m_renderPasses[i].second(renderer); });
     m_backend->Present();
 }
 

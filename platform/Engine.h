@@ -35,7 +35,8 @@ namespace platform {
 //   7 late        LateUpdate of every started component
 //   8 destroys    objects and components given to Destroy during the frame
 //   9 render      the active objects' render notices, depth first, then the
-//                 back end presents the picture
+//                 render passes (the UI), then the back end presents the
+//                 picture
 // While the application is paused only phase 1 runs. A quit request ends the
 // run after the frame: quit notices to every component, then every object is
 // destroyed (scene objects first, then persistent ones, newest first).
@@ -82,6 +83,11 @@ public:
     // Scenes.
     bool LoadScene(const std::string& name);
     const std::string& ActiveSceneName() const { return m_activeScene; }
+
+    // Adds a drawing pass that runs after the render notices of every frame,
+    // before the picture is presented (the UI toolkit draws its canvases so).
+    // A second pass with the same key is ignored.
+    void AddRenderPass(const void* key, std::function<void(Renderer&)> pass);
 
     // Runs `work` on the main thread in the next frame's posted-work phase.
     // Safe to call from any thread.
@@ -189,6 +195,8 @@ private:
     std::vector<std::unique_ptr<GameObject>> m_deadObjects;
     std::vector<std::unique_ptr<Component>> m_deadComponents;
     std::vector<Ref<Object>> m_pendingDestroy;
+
+    std::vector<std::pair<const void*, std::function<void(Renderer&)>>> m_renderPasses;
 
     std::mutex m_postMutex;
     std::vector<std::function<void()>> m_posted;

@@ -55,6 +55,25 @@ GameObject* GameObject::GetRoot()
     return o;
 }
 
+int GameObject::GetSiblingIndex() const
+{
+    const auto& list = m_parent ? m_parent->m_children : m_engine->m_roots;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i].get() == this) return static_cast<int>(i);
+    return -1;
+}
+
+void GameObject::SetSiblingIndex(int index)
+{
+    auto& list = m_parent ? m_parent->m_children : m_engine->m_roots;
+    const int current = GetSiblingIndex();
+    if (current < 0) return;
+    std::unique_ptr<GameObject> self = std::move(list[static_cast<std::size_t>(current)]);
+    list.erase(list.begin() + current);
+    const std::size_t at = index < 0 || static_cast<std::size_t>(index) > list.size() ? list.size() : static_cast<std::size_t>(index);
+    list.insert(list.begin() + static_cast<long>(at), std::move(self));
+}
+
 bool GameObject::IsActiveInHierarchy() const
 {
     for (const GameObject* o = this; o; o = o->m_parent)

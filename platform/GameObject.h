@@ -95,6 +95,13 @@ public:
     // The first direct child with that name, or none.
     GameObject* FindChild(const std::string& name) const;
     GameObject* GetRoot();
+    // The place among its parent's children (or among the roots), which is
+    // also the drawing order of the UI: later siblings are drawn over
+    // earlier ones. An index out of range moves it to the end.
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling() { SetSiblingIndex(-1); }
 
     bool GetActiveSelf() const { return m_activeSelf; }
     bool IsActiveInHierarchy() const;

@@ -35,8 +35,12 @@ public:
     void TouchUp(int id, float x, float y);
     void MouseDown(int button, float x, float y);
     void MouseUp(int button, float x, float y);
+    void MouseMove(float x, float y);
+    void Scroll(float x, float y);
     void KeyDown(KeyCode key);
     void KeyUp(KeyCode key);
+    // Types the characters of a UTF-8 text (one text event each).
+    void TypeText(const std::string& utf8);
     void Resize(int width, int height);
     void Pause();
     void Resume();

@@ -15,6 +15,7 @@ struct HostEvent {
         Resize,
         Pause, Resume,
         Quit,
+        Text,  // one typed character: `code` is its Unicode code point
     };
     Type type = Type::Quit;
     int code = 0;

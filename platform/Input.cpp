@@ -11,6 +11,7 @@ void InputDevices::BeginFrame()
     m_keysDown.reset();
     m_keysUp.reset();
     m_scroll = {};
+    m_inputString.clear();
     m_touchesBegan.clear();
     std::erase_if(m_touches, [](const Touch& t) {
         return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
@@ -134,6 +135,26 @@ bool InputDevices::ApplyNow(const HostEvent& e)
     case T::Axis:
         m_axes["Axis" + std::to_string(e.code)] = e.x;
         return true;
+    case T::Text: {
+        const auto c = static_cast<std::uint32_t>(e.code);
+        if (c == 0 || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return true;
+        if (c < 0x80) {
+            m_inputString.push_back(static_cast<char>(c));
+        } else if (c < 0x800) {
+            m_inputString.push_back(static_cast<char>(0xC0 | (c >> 6)));
+            m_inputString.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else if (c < 0x10000) {
+            m_inputString.push_back(static_cast<char>(0xE0 | (c >> 12)));
+            m_inputString.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            m_inputString.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else {
+            m_inputString.push_back(static_cast<char>(0xF0 | (c >> 18)));
+            m_inputString.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+            m_inputString.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            m_inputString.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        }
+        return true;
+    }
     default:
         return true;
     }
@@ -193,6 +214,7 @@ bool GetKeyDown(KeyCode key) { return Devices() && Devices()->GetKeyDown(key); }
 bool GetKeyUp(KeyCode key) { return Devices() && Devices()->GetKeyUp(key); }
 bool AnyKey() { return Devices() && Devices()->AnyKey(); }
 bool AnyKeyDown() { return Devices() && Devices()->AnyKeyDown(); }
+std::string InputString() { return Devices() ? Devices()->InputString() : std::string(); }
 float GetAxisRaw(std::string_view name) { return Devices() ? Devices()->GetAxisRaw(name) : 0.0f; }
 }  // namespace Input
 

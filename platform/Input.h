@@ -53,6 +53,8 @@ public:
     bool GetKeyUp(KeyCode key) const;
     bool AnyKey() const { return m_keys.any(); }
     bool AnyKeyDown() const { return m_keysDown.any(); }
+    // The characters typed this frame, UTF-8.
+    const std::string& InputString() const { return m_inputString; }
 
     // The raw value of a named axis ("Axis1" .. "Axis28"), 0 for any axis the
     // host does not report.
@@ -69,6 +71,7 @@ private:
     Vector2 m_mousePosition, m_scroll;
     std::map<std::string, float, std::less<>> m_axes;
     std::vector<HostEvent> m_heldBack;
+    std::string m_inputString;
 };
 
 // Input queries of the running engine (neutral answers without one).
@@ -85,6 +88,7 @@ bool GetKeyDown(KeyCode key);
 bool GetKeyUp(KeyCode key);
 bool AnyKey();
 bool AnyKeyDown();
+std::string InputString();
 float GetAxisRaw(std::string_view name);
 }  // namespace Input
 

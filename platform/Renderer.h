@@ -1,6 +1,11 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 namespace platform {
+
+class Texture2D;
 
 struct Color {
     float r = 0.0f;
@@ -16,6 +21,7 @@ struct Rect {
     float y = 0.0f;
     float width = 0.0f;
     float height = 0.0f;
+    friend bool operator==(const Rect&, const Rect&) = default;
 };
 
 // The drawing operations components use in their render notice.
@@ -27,6 +33,26 @@ public:
     virtual void Clear(Color color) = 0;
     // Fills the rectangle, blending by the colour's alpha.
     virtual void FillRect(const Rect& rect, Color color) = 0;
+    // Draws the part `uv` (0..1 from the texture's bottom-left corner) of the
+    // texture into `rect`, multiplied by `tint`, filtered as the texture says.
+    virtual void DrawTexture(const Texture2D& texture, const Rect& rect, const Rect& uv, Color tint)
+    {
+        (void)texture;
+        (void)uv;
+        FillRect(rect, tint);
+    }
+    // Draws one line of UTF-8 text with its left end at `x` and its baseline
+    // at `baseline`, glyphs `pixelSize` pixels high.
+    virtual void DrawText(std::string_view utf8, float x, float baseline, float pixelSize, Color color)
+    {
+        (void)utf8;
+        (void)x;
+        (void)baseline;
+        (void)pixelSize;
+        (void)color;
+    }
+    // Limits drawing to a rectangle (none: the whole target).
+    virtual void SetClip(const std::optional<Rect>& clip) { (void)clip; }
 };
 
 }  // namespace platform

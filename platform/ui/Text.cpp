@@ -1,0 +1,216 @@
+#include "platform/ui/Text.h"
+
+#include <cmath>
+
+#include "platform/ui/Canvas.h"
+
+namespace platform::ui {
+
+namespace {
+HeadlessFontEngine g_headless;
+FontEngine* g_current = nullptr;
+
+bool IsWide(char32_t c) { return c >= 0x1100; }
+bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
+}  // namespace
+
+FontEngine& FontEngine::Current() { return g_current ? *g_current : g_headless; }
+void FontEngine::SetCurrent(FontEngine* engine) { g_current = engine; }
+
+float HeadlessFontEngine::Advance(char32_t c, float fontSize)
+{
+    if (c == U'\r') return 0;
+    return IsWide(c) ? fontSize : fontSize * 0.5f;
+}
+
+std::u32string DecodeUtf8(std::string_view s)
+{
+    std::u32string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size();) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        char32_t cp = 0xFFFD;
+        std::size_t len = 1;
+        if (b < 0x80) {
+            cp = b;
+        } else if ((b & 0xE0) == 0xC0) {
+            len = 2;
+        } else if ((b & 0xF0) == 0xE0) {
+            len = 3;
+        } else if ((b & 0xF8) == 0xF0) {
+            len = 4;
+        }
+        if (len > 1) {
+            if (i + len > s.size()) {
+                len = 1;
+            } else {
+                cp = b & (0x7F >> len);
+                bool ok = true;
+                for (std::size_t k = 1; k < len; ++k) {
+                    const auto c = static_cast<unsigned char>(s[i + k]);
+                    if ((c & 0xC0) != 0x80) ok = false;
+                    cp = (cp << 6) | (c & 0x3F);
+                }
+                if (!ok) {
+                    cp = 0xFFFD;
+                    len = 1;
+                }
+            }
+        }
+        out.push_back(cp);
+        i += len;
+    }
+    return out;
+}
+
+std::string EncodeUtf8(std::u32string_view text)
+{
+    std::string out;
+    for (char32_t c : text) {
+        if (c < 0x80) {
+            out.push_back(static_cast<char>(c));
+        } else if (c < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else if (c < 0x10000) {
+            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        }
+    }
+    return out;
+}
+
+std::vector<TextLine> LayoutLines(std::string_view utf8, float fontSize, float wrapWidth, FontEngine& engine)
+{
+    std::vector<TextLine> lines;
+    if (utf8.empty()) return lines;
+    const std::u32string text = DecodeUtf8(utf8);
+    auto width = [&](const std::u32string& s) {
+        float w = 0;
+        for (char32_t c : s) w += engine.Advance(c, fontSize);
+        return w;
+    };
+    auto trimmed = [&](std::u32string s) {
+        while (!s.empty() && IsSpace(s.back())) s.pop_back();
+        return TextLine{s, width(s)};
+    };
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = text.find(U'\n', start);
+        const std::u32string paragraph = text.substr(start, end == std::u32string::npos ? std::u32string::npos : end - start);
+        if (wrapWidth <= 0) {
+            lines.push_back(TextLine{paragraph, width(paragraph)});
+        } else {
+            std::u32string line;
+            float lineWidth = 0;
+            std::size_t lastBreak = std::u32string::npos;  // length of `line` at the last break opportunity
+            for (char32_t c : paragraph) {
+                const float advance = engine.Advance(c, fontSize);
+                if (!line.empty() && !IsSpace(c) && lineWidth + advance > wrapWidth) {
+                    if (lastBreak != std::u32string::npos && lastBreak > 0) {
+                        std::u32string rest = line.substr(lastBreak);
+                        lines.push_back(trimmed(line.substr(0, lastBreak)));
+                        line = rest;
+                    } else {
+                        lines.push_back(trimmed(line));
+                        line.clear();
+                    }
+                    while (!line.empty() && IsSpace(line.front())) line.erase(line.begin());
+                    lineWidth = width(line);
+                    lastBreak = std::u32string::npos;
+                }
+                if (IsWide(c) && !line.empty()) lastBreak = line.size();
+                line.push_back(c);
+                lineWidth += advance;
+                if (IsSpace(c) || IsWide(c)) lastBreak = line.size();
+            }
+            lines.push_back(trimmed(line));
+        }
+        if (end == std::u32string::npos) break;
+        start = end + 1;
+    }
+    return lines;
+}
+
+float Text::PixelsPerUnit() const
+{
+    const Canvas* canvas = GetComponentInParent<Canvas>(GetGameObject());
+    return canvas ? canvas->ScaleFactor() : 1.0f;
+}
+
+float Text::PreferredWidth() const
+{
+    float w = 0;
+    for (const TextLine& l : LayoutLines(text, fontSize, 0, FontEngine::Current())) w = std::max(w, l.width);
+    return w;
+}
+
+float Text::GetPreferredHeight(std::string_view str, float width) const
+{
+    FontEngine& engine = FontEngine::Current();
+    const std::size_t n = LayoutLines(str, fontSize, width, engine).size();
+    return static_cast<float>(n) * engine.LineHeight(fontSize) * lineSpacing;
+}
+
+float Text::PreferredHeight() const
+{
+    const RectTransform* rt = GetRectTransform();
+    const float width = horizontalOverflow == HorizontalWrapMode::Wrap && rt ? rt->GetRect().width : 0;
+    return GetPreferredHeight(text, width);
+}
+
+std::vector<TextLine> Text::Lines() const
+{
+    const RectTransform* rt = GetRectTransform();
+    const float width = horizontalOverflow == HorizontalWrapMode::Wrap && rt ? std::max(rt->GetRect().width, 0.001f) : 0;
+    return LayoutLines(text, fontSize, width, FontEngine::Current());
+}
+
+void Text::Draw(Renderer& renderer, const Affine& toWorld, float alpha)
+{
+    const RectTransform* rt = GetRectTransform();
+    if (!rt || text.empty()) return;
+    const Color c = DrawColor(alpha);
+    if (c.a <= 0) return;
+    FontEngine& engine = FontEngine::Current();
+    const Rect r = rt->GetRect();
+    std::vector<TextLine> lines = Lines();
+    const float lineHeight = engine.LineHeight(fontSize) * lineSpacing;
+    if (verticalOverflow == VerticalWrapMode::Truncate && lineHeight > 0) {
+        const auto fit = static_cast<std::size_t>(std::max(0.0f, std::floor(r.height / lineHeight + 0.001f)));
+        if (lines.size() > fit) lines.resize(fit);
+    }
+    const float total = static_cast<float>(lines.size()) * lineHeight;
+    const int row = static_cast<int>(alignment) / 3, column = static_cast<int>(alignment) % 3;
+    float top = r.y + r.height;  // upper
+    if (row == 1) top = r.y + r.height - (r.height - total) / 2;
+    if (row == 2) top = r.y + total;
+    const float pixelSize = fontSize * std::abs(toWorld.scale.y);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        float x = r.x;
+        if (column == 1) x = r.x + (r.width - lines[i].width) / 2;
+        if (column == 2) x = r.x + r.width - lines[i].width;
+        const float baseline = top - static_cast<float>(i) * lineHeight - engine.Ascent(fontSize);
+        const Vector2 at = toWorld.Apply(Vector2{x, baseline});
+        renderer.DrawText(EncodeUtf8(lines[i].text), at.x, at.y, pixelSize, c);
+    }
+}
+
+void Text::Serialize(Archive& ar)
+{
+    Graphic::Serialize(ar);
+    ar.Field("text", text);
+    ar.Field("fontSize", fontSize);
+    ar.Field("lineSpacing", lineSpacing);
+    ar.Field("alignment", alignment);
+    ar.Field("horizontalOverflow", horizontalOverflow);
+    ar.Field("verticalOverflow", verticalOverflow);
+}
+
+}  // namespace platform::ui
