@@ -434,7 +434,13 @@ void ScrollRect::LateUpdate()
         if (!vertical) move.y = 0;
         // Velocities are in the content's own position units.
         c->anchoredPosition += move;
-        if (movementType == MovementType::Clamped) MoveContent(Offset(Vector2{}));
+        if (movementType == MovementType::Clamped) {
+            // Held at the edge: the movement along that axis stops there.
+            const Vector2 back = Offset(Vector2{});
+            if (back.x != 0) velocity.x = 0;
+            if (back.y != 0) velocity.y = 0;
+            MoveContent(back);
+        }
     }
     if (m_dragging && inertia && dt > 0) {
         const Vector2 fresh = (c->anchoredPosition - m_previousPosition) * (1.0f / dt);

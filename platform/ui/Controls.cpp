@@ -288,23 +288,23 @@ void InputField::Update()
         EndEdit(true);
         return;
     }
-    std::u32string text = DecodeUtf8(m_text);
-    bool changed = false;
-    if (Input::GetKeyDown(KeyCode::Backspace) && !text.empty()) {
+    // One change for every character, as typed.
+    if (Input::GetKeyDown(KeyCode::Backspace) && !m_text.empty()) {
+        std::u32string text = DecodeUtf8(m_text);
         text.pop_back();
-        changed = true;
+        Set(EncodeUtf8(text), true);
     }
     for (char32_t c : DecodeUtf8(Input::InputString())) {
+        if (!m_focused) break;
+        std::u32string text = DecodeUtf8(m_text);
         if (characterLimit > 0 && static_cast<int>(text.size()) >= characterLimit) break;
-        const std::string now = EncodeUtf8(text);
         const int pos = static_cast<int>(text.size());
-        if (!Accepts(contentType, now, pos, c)) continue;
-        if (onValidateInput) c = onValidateInput(now, pos, c);
+        if (!Accepts(contentType, m_text, pos, c)) continue;
+        if (onValidateInput) c = onValidateInput(m_text, pos, c);
         if (c == 0) continue;
         text.push_back(c);
-        changed = true;
+        Set(EncodeUtf8(text), true);
     }
-    if (changed) Set(EncodeUtf8(text), true);
     if (Input::GetKeyDown(KeyCode::Return)) EndEdit(false);
 }
 

@@ -28,6 +28,7 @@ protected:
         auto b = std::make_unique<platform::HeadlessBackend>(options);
         backend = b.get();
         engine = std::make_unique<platform::Engine>(std::move(b));
+        engine->SetTargetFrameRate(60);
         engine->RegisterScene("Test", [] {});
         engine->Boot("Test");
         platform::GameObject* es = platform::GameObject::Create("EventSystem");
