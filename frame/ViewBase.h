@@ -1,12 +1,24 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <typeinfo>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "frame/Awaitable.h"
+#include "frame/ResourceManager.h"
 #include "frame/SystemManager.h"
+#include "frame/UpdateFuncList.h"
+#include "frame/ViewComponentCollection.h"
+#include "input/InputState.h"
 #include "platform/GameObject.h"
+#include "platform/anim/Animation.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Selectable.h"
 #include "save/SystemSave.h"
 
 class ViewBase;
@@ -26,49 +38,186 @@ ViewType ViewTypeOf()
     return &info;
 }
 
-// Base of every view: one layout, loaded with a reference count, hidden and
-// non-interactable until its screen shows it. Until the asset loader and the
-// layouts exist, a layout is an empty scene object named after its address,
-// made at once under the given parent; views that draw something add their
-// components to it in LoadEnd.
+// A component of a layout that shows a text of the current language; a
+// language change tells it to fetch its text again.
+class ILanguageReload {
+public:
+    virtual ~ILanguageReload() = default;
+    virtual void Reload() = 0;
+};
+
+// Base of every view: one layout, loaded by address with a reference count,
+// attached hidden and not interactable (its screen shows it), its controls
+// reached through the layout's control table by label, index and
+// orientation. A view keeps a list of its own per-frame functions, run by one
+// pass of the global per-frame list while it has any.
 class ViewBase {
 public:
-    virtual ~ViewBase();
+    using LayoutOrientation = ViewComponentCollection::Orientation;
+    using LabelIndex = ViewComponentCollection::LabelIndex;
+    using EndCallback = std::function<void()>;
 
-    // Releases the view: its layout goes. A disposed view is not used again.
+    // Put on a selectable control: when the toolkit selects it, its view
+    // hears OnSelect(label, index).
+    class OnSelectComponent : public platform::SerializedComponent, public platform::ui::ISelectHandler {
+    public:
+        void Set(ViewBase* view, LabelIndex labelIndex);
+        ViewBase* View() const;
+        const LabelIndex& GetLabelIndex() const { return m_labelIndex; }
+        void OnSelect(platform::ui::BaseEventData& eventData) override;
+
+    private:
+        std::weak_ptr<ViewBase*> m_viewBase;
+        LabelIndex m_labelIndex;
+    };
+
+    ViewBase();
+    virtual ~ViewBase();
+    ViewBase(const ViewBase&) = delete;
+    ViewBase& operator=(const ViewBase&) = delete;
+
+    // ---- the slots a view overrides ----
+    // Releases the view: pending per-frame functions never run again, the
+    // selection relays go, the layout goes. A disposed view is not used again.
     virtual void Dispose();
     // Called once when a layout has been attached.
     virtual void LoadEnd() {}
     // The layout address.
     virtual std::string ResourceName() const = 0;
-    virtual void SetInteractable(bool interactable) { m_interactable = interactable; }
+    virtual void SetInteractable(bool interactable);
+    virtual void OnInput(int label, int index, const InputState& inputState)
+    {
+        (void)label;
+        (void)index;
+        (void)inputState;
+    }
     virtual int GetInputLayer() const { return 0; }
+    virtual void OnSelect(int label, int index)
+    {
+        (void)label;
+        (void)index;
+    }
+    // Base: selects the copy in the new orientation of the control that was
+    // selected.
     virtual void OnChangeScreenOrientation(SystemManager::ScreenOrientation screenOrientation, int selectLabel,
                                            int selectIndex);
     virtual void OnChangeLanguage(SystemSave::Language language) { (void)language; }
 
-    // One more load reference; the first makes the layout under `parent`.
-    // The wait completes when the layout is attached.
+    // ---- life cycle ----
+    // One more load reference; the first instantiates the layout under
+    // `parent`. The wait completes when the layout's load has ended (a
+    // layout that failed to load attaches nothing: the view runs without a
+    // control table, and the failure is reported on stderr).
     std::shared_ptr<WaitAwaitable> Load(platform::GameObject* parent = nullptr, bool instantiateInWorldSpace = false);
     // One load reference less; at zero the layout is destroyed.
     void Unload();
-
+    // Adopts an existing object as the layout, without loading or counting.
+    void SetupOutside(platform::GameObject* obj);
     platform::GameObject* RootObject() const { return m_rootObject.Get(); }
-    bool IsInteractable() const { return m_interactable; }
-    // Shows or hides the layout root.
-    void SetActive(bool active);
+    ViewComponentCollection* Collection() const { return m_collection.Get(); }
+    platform::ui::CanvasGroup* CanvasGroup() const { return m_canvasGroup.Get(); }
     int LoadCount() const { return m_refCount; }
     bool IsDisposed() const { return m_disposed; }
+    const std::shared_ptr<ResourceHandle<platform::GameObject*>>& LayoutHandle() const { return m_resHandle; }
 
-    // From the view manager: a new screen orientation, a new language.
-    void ChangeScreenOrientation(SystemManager::ScreenOrientation screenOrientation);
+    // ---- controls ----
+    template <class T>
+    T* GetComponent(int label, LayoutOrientation orientation = LayoutOrientation::Both) const
+    {
+        ViewComponentCollection* c = Collection();
+        return c ? c->GetComponent<T>(label, orientation, 0) : nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents(int label, LayoutOrientation orientation = LayoutOrientation::Both) const
+    {
+        ViewComponentCollection* c = Collection();
+        return c ? c->GetComponents<T>(label, orientation) : std::vector<T*>{};
+    }
+    // Index below 0: every control of the label in the shared list;
+    // otherwise the landscape and the portrait control at that index (one
+    // entry when both are the same object).
+    std::vector<platform::Object*> GetComponents(int label, int index) const;
+
+    // ---- showing and input ----
+    void SetActive(bool active);
+    void SetActiveCanvas(SystemManager::ScreenOrientation screenOrientation);
+    bool IsInteractable() const;
+    bool IsEnableInput() const;
+    // From the view manager: maps the selected control to its label and
+    // index and calls OnInput(label, index, state); false (nothing
+    // delivered) without a control table or while not interactable.
+    bool OnInput(platform::ui::Selectable* obj, const InputState& inputState);
+    void AddSelectable(platform::ui::Selectable* selectable, int label, int index, LayoutOrientation orientation);
+    void RemoveSelectable(platform::ui::Selectable* selectable);
+    void SetupSelectCallback();
+    void ResetSelectCallback();
+    OnSelectComponent* AddOnSelectComponent(platform::ui::Selectable* selectable, LabelIndex labelIndex);
+    // The label and index of a control: a run-time registration first, then
+    // the control table; label 0 and index 0 for none.
+    LabelIndex MapSelectable(platform::ui::Selectable* selectable);
+
+    // ---- orientation and language ----
+    void ChangeScreenOrientation(SystemManager::ScreenOrientation screenOrientation, platform::ui::Selectable* selectable);
     void ChangeLanguage(SystemSave::Language language);
 
-private:
-    void ReleaseLayout();
+    // ---- per-frame functions ----
+    void AddUpdateFunc(UpdateFunc func);
+    void RemoveUpdateFunc(const UpdateFunc& func);
+    // The view's pass: true (and the pass leaves the global list) once the
+    // view's list is empty.
+    bool UpdateFunc();
+    bool HasUpdateFuncs() const { return m_updateFuncList != nullptr; }
 
-    platform::Ref<platform::GameObject> m_rootObject;
+    // ---- animators and scrolling ----
+    static int GetAnimatorHash(const std::string& name);
+    // The animator of a control (none when it is none, inactive, or its
+    // animator is disabled).
+    static platform::Animator* SelectAnimator(platform::Object* component);
+    static std::vector<platform::Animator*> SelectAnimators(const std::vector<platform::Object*>& components);
+    std::vector<platform::Animator*> GetAnimators(int label, int index) const;
+    platform::Animator* GetAnimator(int label, int index, SystemManager::ScreenOrientation screenOrientation) const;
+    void PlayAnimator_SetBool(int label, int index, const std::string& name, bool value, EndCallback endCallback = {},
+                              float maxWait = 3.0f);
+    void PlayAnimator_SetBool(const std::vector<platform::Object*>& components, const std::string& name, bool value,
+                              EndCallback endCallback = {}, float maxWait = 3.0f);
+    void PlayAnimator_SetTrigger(int label, int index, const std::string& name, EndCallback endCallback = {},
+                                 float maxWait = 3.0f);
+    void PlayAnimator_SetTrigger(const std::vector<platform::Object*>& components, const std::string& name,
+                                 EndCallback endCallback = {}, float maxWait = 3.0f);
+    void PlayAnimator_SetInteger(int label, int index, const std::string& name, int value, EndCallback endCallback = {},
+                                 float maxWait = 3.0f);
+    void PlayAnimator_SetInteger(const std::vector<platform::Object*>& components, const std::string& name, int value,
+                                 EndCallback endCallback = {}, float maxWait = 3.0f);
+    // Calls endCallback once the animator's new state has played through,
+    // it has moved on again, or maxWait seconds have passed; at once without
+    // an animator.
+    void WaitAnimator(platform::Animator* animator, EndCallback endCallback, float maxWait);
+    // Scrolls the nearest scroll view so that the item is fully visible
+    // (again on the next two runs of the view's pass when nextFrame).
+    void SetScrollItemVisiblePos(platform::ui::RectTransform* itemRect, bool nextFrame = true);
+
+private:
+    void Attach(platform::GameObject* root);
+    void ReleaseLayout();
+    template <class F>
+    void PlayAnimator(const std::vector<platform::Object*>& components, const std::string& name, F&& set,
+                      EndCallback endCallback, float maxWait);
+    // One run of the scroll step; the object the walk stopped at.
+    platform::ui::RectTransform* ScrollItemVisible(platform::ui::RectTransform* itemRect);
+
+    ViewComponentCollection* FindCollection(platform::GameObject* root) const;
+
+    platform::Ref<ViewComponentCollection> m_collection;
+    std::shared_ptr<ResourceHandle<platform::GameObject*>> m_resHandle;
     int m_refCount = 0;
-    bool m_interactable = false;
+    platform::Ref<platform::GameObject> m_rootObject;
+    std::shared_ptr<UpdateFuncList> m_updateFuncList;
+    platform::Ref<platform::ui::CanvasGroup> m_canvasGroup;
+    std::optional<std::vector<std::pair<platform::Ref<platform::ui::Selectable>, LabelIndex>>> m_addSelectbles;
+    // Keyed by LabelIndex, whose equality is not an equivalence: a list in
+    // which a new key replaces the relay of the first stored key equal to it.
+    std::optional<std::vector<std::pair<LabelIndex, platform::Ref<OnSelectComponent>>>> m_selectCallback;
+    static inline std::unordered_map<std::string, int> animatorHash;
+    std::shared_ptr<ViewBase*> m_self;
     bool m_disposed = false;
 };

@@ -81,12 +81,34 @@ void ViewManager::Unbind(const std::shared_ptr<ViewBase>& view)
     }
 }
 
+namespace {
+platform::ui::Selectable* CurrentSelectable()
+{
+    platform::ui::EventSystem* es = platform::ui::EventSystem::Current();
+    return es ? es->GetCurrentSelectable() : nullptr;
+}
+}  // namespace
+
+void ViewManager::OnInput(platform::ui::Selectable* selectable, const InputState& inputState)
+{
+    if (!s_instance) return;
+    platform::Ref<platform::ui::Selectable> selected(selectable);
+    const std::size_t count = s_instance->m_views.size();
+    for (std::size_t i = 0; i < count && s_instance && i < s_instance->m_views.size(); ++i) {
+        auto view = s_instance->m_views[i].second.view;
+        if (view && view->GetInputLayer() == s_inputLayer) view->OnInput(selected.Get(), inputState);
+    }
+}
+
+void ViewManager::DeliverInput(const InputState& inputState) { OnInput(CurrentSelectable(), inputState); }
+
 void ViewManager::ChangeScreenOrientation(SystemManager::ScreenOrientation screenOrientation)
 {
     if (!s_instance) return;
-    // Handlers may bind and unbind known types; only counts change then.
-    for (std::size_t i = 0; i < s_instance->m_views.size(); ++i)
-        if (auto view = s_instance->m_views[i].second.view) view->ChangeScreenOrientation(screenOrientation);
+    platform::Ref<platform::ui::Selectable> selected(CurrentSelectable());
+    const std::size_t count = s_instance->m_views.size();
+    for (std::size_t i = 0; i < count && s_instance && i < s_instance->m_views.size(); ++i)
+        if (auto view = s_instance->m_views[i].second.view) view->ChangeScreenOrientation(screenOrientation, selected.Get());
 }
 
 void ViewManager::ChangeLanguage()
@@ -94,6 +116,7 @@ void ViewManager::ChangeLanguage()
     if (!s_instance) return;
     const SystemSaveData* save = SaveDataManager::SystemSaveData();
     const SystemSave::Language language = save ? save->Language : SystemSave::Language::Japanese;
-    for (std::size_t i = 0; i < s_instance->m_views.size(); ++i)
+    const std::size_t count = s_instance->m_views.size();
+    for (std::size_t i = 0; i < count && s_instance && i < s_instance->m_views.size(); ++i)
         if (auto view = s_instance->m_views[i].second.view) view->ChangeLanguage(language);
 }

@@ -6,10 +6,14 @@
 
 #include "frame/SystemManager.h"
 #include "frame/ViewBase.h"
+#include "input/InputState.h"
 
 // The registry of views: one view object per view type, created at the first
-// bind and disposed at the last unbind. It also hands orientation and
-// language changes to every view it holds.
+// bind and disposed at the last unbind. It also hands a frame's menu input to
+// the views of the active input layer, and orientation and language changes
+// to every view it holds. Handlers may bind and unbind types that already
+// have an entry; a type bound for the first time during a walk is not
+// visited by that walk.
 class ViewManager {
 public:
     struct ViewWork {
@@ -42,6 +46,12 @@ public:
 
     static int InputLayer() { return s_inputLayer; }
     static void SetInputLayer(int layer) { s_inputLayer = layer; }
+
+    // Every view whose input layer is the active one, in the order of first
+    // bind, gets the flags with the selected control.
+    static void OnInput(platform::ui::Selectable* selectable, const InputState& inputState);
+    // The same with the control selected in the UI toolkit now.
+    static void DeliverInput(const InputState& inputState);
 
     static void ChangeScreenOrientation(SystemManager::ScreenOrientation screenOrientation);
     static void ChangeLanguage();

@@ -6,26 +6,15 @@
 #include "frame/ViewBase.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
-#include "platform/Renderer.h"
 
-// Stand-ins for the shared views until the layouts and the UI toolkit exist:
-// each has its layout address; the fade view covers the screen in opaque
-// black while shown, the tap-effect view records where it was asked to show
-// an effect.
-
-// Fills the whole screen with one colour while its object is active.
-class ScreenFill : public platform::Component {
-public:
-    platform::Color color{0, 0, 0, 1};
-
-protected:
-    void OnRender(platform::Renderer& renderer) override;
-};
+// Stand-ins for the shared views until they are built: each has its layout
+// address (the stand-in layouts are in assets/); the fade view's layout
+// covers the screen in opaque black while shown, the tap-effect view records
+// where it was asked to show an effect.
 
 class FadeView : public ViewBase {
 public:
     std::string ResourceName() const override { return "UI/Fade"; }
-    void LoadEnd() override;
 };
 
 class TapEffectView : public ViewBase {

@@ -10,6 +10,7 @@
 #include "frame/SystemManager.h"
 #include "platform/Engine.h"
 #include "platform/HeadlessBackend.h"
+#include "platform/assets/AssetLoader.h"
 
 // A headless engine with the system object started and an empty first scene
 // (or the given builder).
@@ -19,6 +20,7 @@ protected:
 
     void Boot(std::function<void()> scene = [] {})
     {
+        platform::AssetLoader::SetRoot(GB_SOURCE_DIR "/assets");
         auto b = std::make_unique<platform::HeadlessBackend>(m_options);
         backend = b.get();
         engine = std::make_unique<platform::Engine>(std::move(b));

@@ -20,7 +20,7 @@ protected:
         Boot();
         common = std::make_shared<CommonScreen>();
         GameScreenManager::OpenScreen(common);
-        Frames(1);
+        Frames(3);  // the views' layouts arrive, then the background ones
     }
     const std::vector<Vector2>& Taps() { return common->GetTapEffectView()->Taps(); }
     std::shared_ptr<CommonScreen> common;

@@ -271,6 +271,7 @@ TEST_F(ScreenManagerTest, ViewsAreBoundPerScreenAndOnlyOnce)
     EXPECT_EQ(a->GetView<FadeView>(), b->GetView<FadeView>());  // shared through the view manager
     EXPECT_EQ(ViewManager::BindCount(ViewTypeOf<FadeView>()), 2);
     EXPECT_EQ(a->GetView<FadeView>()->LoadCount(), 2);
+    Frame();  // the layout arrives from the asset loader
     EXPECT_NE(a->GetView<FadeView>()->RootObject(), nullptr);
 
     auto twice = Open("twice");

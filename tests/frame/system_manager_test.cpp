@@ -32,7 +32,7 @@ public:
     static inline std::vector<SystemSave::Language> languages;
     static inline std::string atDispose;
 
-    std::string ResourceName() const override { return "UI/Probe"; }
+    std::string ResourceName() const override { return "UI/Loading"; }  // any layout with a control table
     void OnChangeScreenOrientation(Orientation o, int, int) override { orientations.push_back(o); }
     void OnChangeLanguage(SystemSave::Language l) override { languages.push_back(l); }
     void Dispose() override

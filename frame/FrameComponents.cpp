@@ -1,0 +1,18 @@
+// The frame's component kinds that layouts may name.
+#include <mutex>
+
+#include "frame/CanvasMatching.h"
+#include "frame/ViewBase.h"
+#include "frame/ViewComponentCollection.h"
+
+void RegisterFrameComponents()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        platform::ComponentRegistry::Register<ViewComponentCollection>("ViewComponentCollection");
+        platform::ComponentRegistry::Register<ViewComponentCollectionDontCSOutput>("ViewComponentCollectionDontCSOutput");
+        platform::ComponentRegistry::Register<AutoMatchWidthOrHeight>("AutoMatchWidthOrHeight");
+        platform::ComponentRegistry::Register<SpriteList>("SpriteList");
+        platform::ComponentRegistry::Register<ViewBase::OnSelectComponent>("OnSelectComponent");
+    });
+}
