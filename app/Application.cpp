@@ -3,6 +3,7 @@
 #include "frame/GameBoot.h"
 #include "frame/SystemManager.h"
 #include "platform/Engine.h"
+#include "platform/assets/AssetLoader.h"
 
 namespace app {
 
@@ -16,7 +17,11 @@ void RegisterApplication(platform::Engine& engine)
     engine.RegisterScene(FirstScene, [] { platform::GameObject::Create("GameBoot")->AddComponent<GameBoot>(); });
 }
 
-void SetAssetsPath(const std::string& path) { g_assetsPath = path; }
+void SetAssetsPath(const std::string& path)
+{
+    g_assetsPath = path;
+    platform::AssetLoader::SetRoot(path);
+}
 const std::string& AssetsPath() { return g_assetsPath; }
 
 }  // namespace app

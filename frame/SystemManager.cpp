@@ -5,6 +5,7 @@
 #include "frame/standin/DialogScreen.h"
 #include "frame/standin/MessageManager.h"
 #include "input/EngineInputHost.h"
+#include "platform/ui/EventSystem.h"
 #include "input/GameInputManager.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
@@ -64,9 +65,13 @@ void SystemManager::Awake()
     uiRoot->GetEngine().DontDestroyOnLoad(uiRoot);
     s_uiRoot = uiRoot;
 
-    // The back key is Escape in the window. Until the view manager takes menu
-    // input, a frame's flags are made but handed to no view.
-    GameInputManager::Create(std::make_unique<EngineInputHost>());
+    // The UI's selection and pointers live on the root of the views.
+    uiRoot->AddComponent<platform::ui::EventSystem>();
+    RegisterFrameComponents();
+    // The back key is Escape in the window; a frame's menu flags go to the
+    // views of the active input layer with the control selected in the UI.
+    GameInputManager::Create(
+        std::make_unique<EngineInputHost>([](const InputState& state) { ViewManager::DeliverInput(state); }));
     m_screenOrientation = GetScreenOrientation();
     ViewManager::Create();
     GameScreenManager::Create();

@@ -35,10 +35,14 @@ TEST(AppExecutable, HeadlessRunsTheGivenFramesAndExitsZero)
 {
     platform::TempDataFolder scratch;
     const std::string data = scratch.Root() + "/chosen";
-    Result r = RunApp("--headless --frames 5 --data '" + data + "' --assets '" + scratch.Root() + "'");
+    Result r = RunApp("--headless --frames 5 --data '" + data + "' --assets '" GB_SOURCE_DIR "/assets'");
     EXPECT_EQ(r.code, 0) << r.output;
     EXPECT_EQ(r.output, "");
     EXPECT_TRUE(platform::DataFolder::IsFolder(data));
+    // Without its layouts it still runs: each missing one is reported.
+    r = RunApp("--headless --frames 5 --data '" + data + "' --assets '" + scratch.Root() + "'");
+    EXPECT_EQ(r.code, 0) << r.output;
+    EXPECT_NE(r.output.find("error: the layout \"UI/Fade\" did not load"), std::string::npos) << r.output;
 }
 
 TEST(AppExecutable, BadOptionsGiveTheUsageLineAndExitTwo)

@@ -33,12 +33,24 @@ public:
     void OnDrag(PointerEventData& e) override
     {
         Log("drag", e);
-        m_log->back() += "(" + std::to_string(static_cast<int>(e.delta.x)) + "," + std::to_string(static_cast<int>(e.delta.y)) + ")";
+        std::string& last = m_log->back();
+        last += '(';
+        last += std::to_string(static_cast<int>(e.delta.x));
+        last += ',';
+        last += std::to_string(static_cast<int>(e.delta.y));
+        last += ')';
     }
     void OnEndDrag(PointerEventData& e) override { Log("end", e); }
 
 private:
-    void Log(const char* what, const PointerEventData& e) { m_log->push_back(m_name + "." + what + std::to_string(e.pointerId)); }
+    void Log(const char* what, const PointerEventData& e)
+    {
+        std::string entry = m_name;
+        entry += '.';
+        entry += what;
+        entry += std::to_string(e.pointerId);
+        m_log->push_back(std::move(entry));
+    }
     std::string m_name;
     std::vector<std::string>* m_log;
 };
