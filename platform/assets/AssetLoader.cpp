@@ -69,7 +69,7 @@ const std::any& NoResult()
 
 std::vector<std::string> Extensions(const std::type_info& type)
 {
-    if (type == typeid(TextAsset)) return {".txt", ".bytes", ".json", ""};
+    if (type == typeid(TextAsset)) return {"", ".txt", ".bytes", ".json"};
     if (type == typeid(Texture2D)) return {".png"};
     if (type == typeid(Sprite)) return {".png"};
     if (type == typeid(SpriteSheet)) return {".sheet.json", ".png"};
