@@ -207,15 +207,19 @@ void ViewBase::AddSelectable(Selectable* selectable, int label, int index, Layou
             replaced = true;
         }
     if (!replaced) m_addSelectbles->emplace_back(selectable, li);
-    if (m_selectCallback) {
-        OnSelectComponent* relay = AddOnSelectComponent(selectable, li);
-        auto& map = *m_selectCallback;
-        auto it = std::find_if(map.begin(), map.end(), [&](const auto& e) { return e.first == li; });
-        if (it != map.end())
-            it->second = relay;
-        else
-            map.emplace_back(li, relay);
-    }
+    if (m_selectCallback) StoreRelay(li, AddOnSelectComponent(selectable, li));
+}
+
+void ViewBase::StoreRelay(const LabelIndex& li, OnSelectComponent* relay)
+{
+    // A later equal key replaces the relay stored under the first equal key
+    // (the stored key stays).
+    auto& map = *m_selectCallback;
+    auto it = std::find_if(map.begin(), map.end(), [&](const auto& e) { return e.first == li; });
+    if (it != map.end())
+        it->second = relay;
+    else
+        map.emplace_back(li, relay);
 }
 
 void ViewBase::RemoveSelectable(Selectable* selectable)
@@ -256,15 +260,6 @@ void ViewBase::SetupSelectCallback()
     ViewComponentCollection* c = Collection();
     if (!c) return;
     m_selectCallback.emplace();
-    auto store = [&](const LabelIndex& li, OnSelectComponent* relay) {
-        // A later equal key replaces the relay stored under the first equal key.
-        auto& map = *m_selectCallback;
-        auto it = std::find_if(map.begin(), map.end(), [&](const auto& e) { return e.first == li; });
-        if (it != map.end())
-            it->second = relay;
-        else
-            map.emplace_back(li, relay);
-    };
     if (c->components)
         for (const auto& record : c->components->componentList)
             for (const auto& r : record.components) {
@@ -274,11 +269,11 @@ void ViewBase::SetupSelectCallback()
                 c->Contains(s, li);
                 auto* target = c->GetComponent<Selectable>(li.label, li.orientation, li.index);
                 if (!target) continue;
-                store(li, AddOnSelectComponent(target, li));
+                StoreRelay(li, AddOnSelectComponent(target, li));
             }
     if (m_addSelectbles)
         for (const auto& [s, li] : *m_addSelectbles)
-            if (Selectable* selectable = s.Get()) store(li, AddOnSelectComponent(selectable, li));
+            if (Selectable* selectable = s.Get()) StoreRelay(li, AddOnSelectComponent(selectable, li));
 }
 
 // ---- orientation and language -------------------------------------------------------

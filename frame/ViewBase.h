@@ -199,6 +199,7 @@ public:
 private:
     void Attach(platform::GameObject* root);
     void ReleaseLayout();
+    void StoreRelay(const LabelIndex& li, OnSelectComponent* relay);
     template <class F>
     void PlayAnimator(const std::vector<platform::Object*>& components, const std::string& name, F&& set,
                       EndCallback endCallback, float maxWait);

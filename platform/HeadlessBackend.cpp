@@ -1,5 +1,7 @@
 #include "platform/HeadlessBackend.h"
 
+#include "platform/Utf8.h"
+
 namespace platform {
 
 HeadlessBackend::HeadlessBackend() : HeadlessBackend(Options{}) {}
@@ -18,16 +20,9 @@ void HeadlessBackend::MouseMove(float x, float y) { Push(HostEvent::Type::MouseM
 void HeadlessBackend::Scroll(float x, float y) { Push(HostEvent::Type::Scroll, 0, x, y); }
 void HeadlessBackend::KeyDown(KeyCode key) { Push(HostEvent::Type::KeyDown, static_cast<int>(key)); }
 void HeadlessBackend::KeyUp(KeyCode key) { Push(HostEvent::Type::KeyUp, static_cast<int>(key)); }
-void HeadlessBackend::TypeText(const std::string& s)
+void HeadlessBackend::TypeText(const std::string& utf8)
 {
-    for (std::size_t i = 0; i < s.size();) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        const std::size_t len = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : 4;
-        std::uint32_t c = len == 1 ? b : b & (0x7F >> len);
-        for (std::size_t k = 1; k < len && i + k < s.size(); ++k) c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-        Push(HostEvent::Type::Text, static_cast<int>(c));
-        i += len;
-    }
+    for (char32_t c : DecodeUtf8(utf8)) Push(HostEvent::Type::Text, static_cast<int>(c));
 }
 
 void HeadlessBackend::Resize(int width, int height)

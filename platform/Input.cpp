@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Engine.h"
+#include "platform/Utf8.h"
 
 namespace platform {
 
@@ -136,23 +137,7 @@ bool InputDevices::ApplyNow(const HostEvent& e)
         m_axes["Axis" + std::to_string(e.code)] = e.x;
         return true;
     case T::Text: {
-        const auto c = static_cast<std::uint32_t>(e.code);
-        if (c == 0 || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return true;
-        if (c < 0x80) {
-            m_inputString.push_back(static_cast<char>(c));
-        } else if (c < 0x800) {
-            m_inputString.push_back(static_cast<char>(0xC0 | (c >> 6)));
-            m_inputString.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else if (c < 0x10000) {
-            m_inputString.push_back(static_cast<char>(0xE0 | (c >> 12)));
-            m_inputString.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            m_inputString.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else {
-            m_inputString.push_back(static_cast<char>(0xF0 | (c >> 18)));
-            m_inputString.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-            m_inputString.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            m_inputString.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        }
+        if (e.code > 0) AppendUtf8(m_inputString, static_cast<char32_t>(e.code));
         return true;
     }
     default:

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Utf8.h"
 #include "platform/ui/Graphic.h"
 
 namespace platform::ui {
@@ -36,8 +37,8 @@ public:
     float Ascent(float fontSize) override { return fontSize * 0.9f; }
 };
 
-std::u32string DecodeUtf8(std::string_view utf8);
-std::string EncodeUtf8(std::u32string_view text);
+using platform::DecodeUtf8;
+using platform::EncodeUtf8;
 
 enum class TextAnchor : std::int32_t {
     UpperLeft = 0, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight

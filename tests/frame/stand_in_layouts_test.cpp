@@ -26,7 +26,9 @@ TEST_F(StandInLayoutsTest, EveryLayoutInTheAssetsFolderLoads)
         auto h = platform::AssetLoader::InstantiateAsync(name, SystemManager::UIRoot());
         Frames(1);
         EXPECT_EQ(h.Status(), platform::AsyncOperationStatus::Succeeded) << name << ": " << h.OperationException().value_or("");
-        if (auto* o = h.ResultAs<platform::GameObject*>()) EXPECT_NE(o->GetComponentInChildren<ViewComponentCollection>(true), nullptr) << name;
+        if (auto* o = h.ResultAs<platform::GameObject*>()) {
+            EXPECT_NE(o->GetComponentInChildren<ViewComponentCollection>(true), nullptr) << name;
+        }
         platform::AssetLoader::Release(h);
         ++count;
     }
