@@ -7,6 +7,11 @@
 #include <SDL.h>
 
 #include "platform/KeyCode.h"
+#include "platform/Utf8.h"
+
+#include <stb/stb_image_write.h>
+#include <cstdio>
+#include <vector>
 
 namespace platform {
 
@@ -76,40 +81,7 @@ int MouseButton(Uint8 button)
     }
 }
 
-Uint8 Byte(float v) { return static_cast<Uint8>(std::lround((v < 0 ? 0 : v > 1 ? 1 : v) * 255.0f)); }
-
 }  // namespace
-
-class SdlBackend::SdlRenderer : public Renderer {
-public:
-    explicit SdlRenderer(SDL_Renderer* renderer) : m_renderer(renderer)
-    {
-        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
-    }
-    void SetSize(int width, int height)
-    {
-        m_width = width;
-        m_height = height;
-    }
-    int Width() const override { return m_width; }
-    int Height() const override { return m_height; }
-    void Clear(Color c) override
-    {
-        SDL_SetRenderDrawColor(m_renderer, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
-        SDL_RenderClear(m_renderer);
-    }
-    void FillRect(const Rect& r, Color c) override
-    {
-        SDL_SetRenderDrawColor(m_renderer, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
-        const SDL_FRect rect{r.x, static_cast<float>(m_height) - (r.y + r.height), r.width, r.height};
-        SDL_RenderFillRectF(m_renderer, &rect);
-    }
-
-private:
-    SDL_Renderer* m_renderer;
-    int m_width = 0;
-    int m_height = 0;
-};
 
 SdlBackend::SdlBackend(const Options& options)
 {
@@ -128,13 +100,18 @@ SdlBackend::SdlBackend(const Options& options)
         SDL_Quit();
         Fail("SDL_CreateRenderer");
     }
-    m_drawing = std::make_unique<SdlRenderer>(m_renderer);
+    m_fonts = std::make_unique<SdlFontEngine>();
+    if (m_fonts->IsReady()) ui::FontEngine::SetCurrent(m_fonts.get());
+    m_drawing = std::make_unique<SdlDrawing>(m_renderer, m_fonts.get());
     m_language = PreferredLanguage();
+    SDL_StartTextInput();
 }
 
 SdlBackend::~SdlBackend()
 {
+    if (&ui::FontEngine::Current() == m_fonts.get()) ui::FontEngine::SetCurrent(nullptr);
     m_drawing.reset();
+    m_fonts.reset();
     if (m_renderer) SDL_DestroyRenderer(m_renderer);
     if (m_window) SDL_DestroyWindow(m_window);
     SDL_Quit();
@@ -222,6 +199,9 @@ void SdlBackend::PollEvents(std::vector<HostEvent>& events)
         case SDL_MOUSEWHEEL:
             push(T::Scroll, 0, e.wheel.preciseX, e.wheel.preciseY);
             break;
+        case SDL_TEXTINPUT:
+            for (char32_t c : DecodeUtf8(e.text.text)) push(T::Text, static_cast<int>(c));
+            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             if (e.key.repeat) break;
@@ -275,10 +255,46 @@ void SdlBackend::ApplyVSync(int vSyncCount)
 
 Renderer& SdlBackend::BeginRender(int width, int height)
 {
-    m_drawing->SetSize(width, height);
+    m_drawing->BeginFrame(width, height);
     return *m_drawing;
 }
 
-void SdlBackend::Present() { SDL_RenderPresent(m_renderer); }
+void SdlBackend::Present()
+{
+    if (!m_screenshot.empty()) WriteScreenshot();
+    SDL_RenderPresent(m_renderer);
+}
+
+void SdlBackend::WriteScreenshot()
+{
+    const std::string path = std::move(m_screenshot);
+    m_screenshot.clear();
+    const Resolution size = OutputSize();
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height) * 4);
+    m_screenshotOk = size.width > 0 && size.height > 0 &&
+                     SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, pixels.data(), size.width * 4) == 0 &&
+                     stbi_write_png(path.c_str(), size.width, size.height, 4, pixels.data(), size.width * 4) != 0;
+    if (!m_screenshotOk) std::fprintf(stderr, "error: the picture \"%s\" was not written\n", path.c_str());
+}
+
+void SdlBackend::InjectMouseButton(int x, int y, bool down)
+{
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.windowID = SDL_GetWindowID(m_window);
+    motion.motion.x = x;
+    motion.motion.y = y;
+    motion.motion.state = down ? SDL_BUTTON_LMASK : 0;
+    SDL_PushEvent(&motion);
+    SDL_Event button{};
+    button.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    button.button.windowID = motion.motion.windowID;
+    button.button.button = SDL_BUTTON_LEFT;
+    button.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    button.button.clicks = 1;
+    button.button.x = x;
+    button.button.y = y;
+    SDL_PushEvent(&button);
+}
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Backend.h"
+#include "platform/sdl/SdlDrawing.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -13,8 +14,9 @@ namespace platform {
 
 // The window back end: one resizable window drawn with SDL's renderer. The
 // mouse is one touch (pointer id 0) besides being the mouse; Escape is the
-// platform's back key; minimising the window pauses the application,
-// restoring it resumes, closing it asks to quit.
+// platform's back key; typed text arrives as text events; minimising the
+// window pauses the application, restoring it resumes, closing it asks to
+// quit. While it lives, text is measured and drawn with a TrueType font.
 class SdlBackend : public Backend {
 public:
     struct Options {
@@ -33,6 +35,14 @@ public:
     // SDL when missing), without a trailing "/"; empty when SDL has none.
     static std::string PrefPath(const std::string& application);
 
+    // Writes the next presented picture to a PNG file (for tools).
+    void RequestScreenshot(const std::string& path) { m_screenshot = path; }
+    // False when the last requested picture could not be written.
+    bool ScreenshotWritten() const { return m_screenshotOk; }
+    // Queues a press or release of the left mouse button at a point, in
+    // pixels from the window's top-left corner, as if the user did it.
+    void InjectMouseButton(int x, int y, bool down);
+
     bool IsHeadless() const override { return false; }
     Clock& GetClock() override { return m_clock; }
     Resolution InitialScreenSize() const override;
@@ -46,14 +56,16 @@ public:
     void Present() override;
 
 private:
-    class SdlRenderer;
-
     Resolution OutputSize() const;
+    void WriteScreenshot();
 
     SteadyClock m_clock;
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_renderer = nullptr;
-    std::unique_ptr<SdlRenderer> m_drawing;
+    std::unique_ptr<SdlFontEngine> m_fonts;
+    std::unique_ptr<SdlDrawing> m_drawing;
+    std::string m_screenshot;
+    bool m_screenshotOk = true;
     SystemLanguage m_language = SystemLanguage::Unknown;
     bool m_minimized = false;
 };

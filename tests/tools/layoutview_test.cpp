@@ -1,0 +1,67 @@
+// The layout viewer in SDL's off-screen video driver: a layout shows, and
+// clicks reach its buttons.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include "platform/DataFolder.h"
+#include "platform/TempDataFolder.h"
+#include "platform/Texture.h"
+
+namespace {
+
+struct Result {
+    int code;
+    std::string output;
+};
+
+// SDL's video drivers keep allocations of the libraries they load until the
+// process ends, so the viewer runs without the leak check of a sanitizer build.
+Result RunViewer(const std::string& args)
+{
+    const std::string command =
+        std::string("SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 '") + LAYOUTVIEW_PATH + "' " + args + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return {-1, ""};
+    std::string output;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
+    const int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+TEST(LayoutView, ShowsALayoutAndReportsTheButtonsClicked)
+{
+    platform::TempDataFolder scratch;
+    const std::string picture = scratch.Root() + "/dialog.png";
+    // 960 x 540: the dialog's buttons sit at (280..460, 341..389) and (500..680, 341..389).
+    const Result r = RunViewer("--frames 30 --click 590,365 --click 370,365 --click 900,40 --screenshot '" + picture + "' UI/Dialog");
+    ASSERT_EQ(r.code, 0) << r.output;
+    EXPECT_EQ(r.output, "click Landscape/Panel/Button1 Button 1\nclick Landscape/Panel/Button0 Button 0\n");
+    const auto bytes = platform::DataFolder::ReadFile(picture);
+    ASSERT_TRUE(bytes);
+    std::string error;
+    auto shot = platform::Texture2D::DecodePng(*bytes, error);
+    ASSERT_TRUE(shot) << error;
+    EXPECT_EQ(shot->Width(), 960);
+    // Rows bottom up: the button's pixel (300, 350 from the top) is row 189.
+    const platform::Color32 button = shot->GetPixel(300, 540 - 1 - 350);
+    EXPECT_LT(button.r, 80);
+    EXPECT_GT(button.b, 160);
+}
+
+TEST(LayoutView, RefusesBadArgumentsAndMissingLayouts)
+{
+    EXPECT_EQ(RunViewer("").code, 2);
+    EXPECT_EQ(RunViewer("--size 3x3 UI/Dialog").code, 2);
+    EXPECT_EQ(RunViewer("../etc/passwd").code, 2);
+    const Result missing = RunViewer("--frames 2 UI/NoSuchLayout");
+    EXPECT_EQ(missing.code, 1);
+    EXPECT_NE(missing.output.find("no asset \"UI/NoSuchLayout\""), std::string::npos) << missing.output;
+}
+
+}  // namespace
