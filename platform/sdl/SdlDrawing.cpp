@@ -116,21 +116,18 @@ void SdlDrawing::BeginFrame(int width, int height)
 
 void SdlDrawing::Evict()
 {
-    auto old = [&](const Cached& c) { return m_frame - c.lastUsed > 120; };
-    for (auto it = m_textures.begin(); it != m_textures.end();)
-        if (old(it->second)) {
-            SDL_DestroyTexture(it->second.texture);
-            it = m_textures.erase(it);
-        } else {
-            ++it;
-        }
-    for (auto it = m_texts.begin(); it != m_texts.end();)
-        if (old(it->second)) {
-            SDL_DestroyTexture(it->second.texture);
-            it = m_texts.erase(it);
-        } else {
-            ++it;
-        }
+    // Pictures and text lines not drawn for two seconds go.
+    auto drop = [&](auto& cache) {
+        for (auto it = cache.begin(); it != cache.end();)
+            if (m_frame - it->second.lastUsed > 120) {
+                SDL_DestroyTexture(it->second.texture);
+                it = cache.erase(it);
+            } else {
+                ++it;
+            }
+    };
+    drop(m_textures);
+    drop(m_texts);
 }
 
 void SdlDrawing::Clear(Color c)

@@ -3,33 +3,19 @@
 #include <string>
 #include <vector>
 
-#include <sys/wait.h>
-
 #include <gtest/gtest.h>
 
 #include "app/HeadlessApp.h"
 #include "platform/DataFolder.h"
 #include "platform/TempDataFolder.h"
+#include "tests/RunCommand.h"
 
 namespace {
 
-struct Result {
-    int code;
-    std::string output;
-};
+using Result = CommandResult;
 
 // Runs the application with `args` (stdout and stderr together).
-Result RunApp(const std::string& args)
-{
-    const std::string command = std::string("'") + GB_APP_PATH + "' " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return {-1, ""};
-    std::string output;
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
+Result RunApp(const std::string& args) { return RunCommand(std::string("'") + GB_APP_PATH + "' " + args); }
 
 TEST(AppExecutable, HeadlessRunsTheGivenFramesAndExitsZero)
 {

@@ -4,34 +4,22 @@
 #include <cstdlib>
 #include <string>
 
-#include <sys/wait.h>
-
 #include <gtest/gtest.h>
 
 #include "platform/DataFolder.h"
 #include "platform/TempDataFolder.h"
 #include "platform/Texture.h"
+#include "tests/RunCommand.h"
 
 namespace {
 
-struct Result {
-    int code;
-    std::string output;
-};
+using Result = CommandResult;
 
 // SDL's video drivers keep allocations of the libraries they load until the
 // process ends, so the viewer runs without the leak check of a sanitizer build.
 Result RunViewer(const std::string& args)
 {
-    const std::string command =
-        std::string("SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 '") + LAYOUTVIEW_PATH + "' " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return {-1, ""};
-    std::string output;
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+    return RunCommand(std::string("SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 '") + LAYOUTVIEW_PATH + "' " + args);
 }
 
 TEST(LayoutView, ShowsALayoutAndReportsTheButtonsClicked)
