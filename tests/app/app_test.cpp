@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/Application.h"
 #include "app/HeadlessApp.h"
 #include "platform/DataFolder.h"
 #include "platform/TempDataFolder.h"
@@ -44,6 +45,7 @@ TEST(AppExecutable, BadOptionsGiveTheUsageLineAndExitTwo)
 
 TEST(HeadlessApp, BootsIntoTheCommonAndLogoScreens)
 {
+    app::SetAssetsPath(GB_SOURCE_DIR "/assets");
     app::HeadlessApp application;
     EXPECT_EQ(application.ScreenStack().size(), 2u);
     ASSERT_TRUE(application.Step(3));

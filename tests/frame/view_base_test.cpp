@@ -271,4 +271,27 @@ TEST_F(ViewBaseTest, PerViewFunctionsRunInOnePassOfTheGlobalList)
     EXPECT_EQ(GlobalFunctions(), base);
 }
 
+TEST_F(ViewBaseTest, ALaterEqualKeyReplacesTheRelayOfTheFirstStoredEqualKey)
+{
+    // Label-index equality is not transitive, so the relays are kept in a
+    // list: (5, 0, Portrait) and (5, 0, Landscape) are two keys, and
+    // (5, 0, Both), equal to both, replaces the relay of the first.
+    auto view = ViewManager::Bind<ProbeView>();
+    view->Load(SystemManager::UIRoot());
+    Frames(1);
+    view->SetupSelectCallback();
+    GameObject* a = platform::Instantiate(Find(*view, "Loose"), view->RootObject());
+    GameObject* b = platform::Instantiate(Find(*view, "Loose"), view->RootObject());
+    GameObject* c = platform::Instantiate(Find(*view, "Loose"), view->RootObject());
+    view->AddSelectable(a->GetComponent<Button>(), 5, 0, O::Portrait);
+    view->AddSelectable(b->GetComponent<Button>(), 5, 0, O::Landscape);
+    view->AddSelectable(c->GetComponent<Button>(), 5, 0, O::Both);
+    // Every control got its relay; the reset destroys those the list holds.
+    view->ResetSelectCallback();
+    EXPECT_NE(a->GetComponent<ViewBase::OnSelectComponent>(), nullptr);  // replaced: no longer held
+    EXPECT_EQ(b->GetComponent<ViewBase::OnSelectComponent>(), nullptr);
+    EXPECT_EQ(c->GetComponent<ViewBase::OnSelectComponent>(), nullptr);
+    EXPECT_EQ(Find(*view, "L/B")->GetComponent<ViewBase::OnSelectComponent>(), nullptr);
+}
+
 }  // namespace

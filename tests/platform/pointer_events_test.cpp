@@ -4,6 +4,7 @@
 
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/PointerRelay.h"
 #include "platform/ui/Selectable.h"
 #include "tests/platform/UiFixture.h"
 
@@ -176,6 +177,25 @@ TEST_F(PointerEventsTest, APressSelectsItsSelectableAndAMissClearsTheSelection)
     group->interactable = true;
     Tap(150, 150);
     EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(PointerEventsTest, RelaysHandPointerEventsToListeners)
+{
+    auto* press = FindByPath(root, "Base/B")->AddComponent<PointerEventRelay>();
+    auto* drag = FindByPath(root, "Base/B")->AddComponent<DragEventRelay>();
+    std::vector<std::string> heard;
+    press->onPointerDown.AddListener([&](PointerEventData& e) { heard.push_back("down" + std::to_string(e.pointerId)); });
+    press->onPointerClick.AddListener([&](PointerEventData&) { heard.push_back("click"); });
+    drag->onDrag.AddListener([&](PointerEventData& e) { heard.push_back("drag" + std::to_string(static_cast<int>(e.delta.x))); });
+    drag->onEndDrag.AddListener([&](PointerEventData&) { heard.push_back("end"); });
+    Tap(450, 150, 4);
+    backend->TouchDown(5, 450, 150);
+    Frames(1);
+    backend->TouchMove(5, 470, 150);
+    Frames(1);
+    backend->TouchUp(5, 470, 150);
+    Frames(1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"down4", "click", "down5", "drag20", "end"}));
 }
 
 }  // namespace
