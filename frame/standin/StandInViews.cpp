@@ -1,1 +1,0 @@
-#include "frame/standin/StandInViews.h"
