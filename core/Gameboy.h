@@ -460,9 +460,6 @@ public:
     bool m_lcdcIsWindowEnable = true;
     int m_lcdcSpriteHeight = 8;
     bool m_lcdcEnableBgPrio = true;
-    // Display colour of each line byte value, filled from BGP/OBP0/OBP1 for
-    // every drawn line (working storage of the line composition, not state).
-    std::array<Color, 64> m_lineColors{};
 
     // ---- Timers and sound counters ---------------------------------------
 
@@ -536,6 +533,7 @@ private:
     template <int N> void ExOpCmdT();
 
     void UpdateProcess(int updateClock, int clockStep);
+    void RunCredit();
     void InterruptStep(int pending);
     void FetchAndExecute();
     void FetchSlow(int pc);

@@ -1,6 +1,12 @@
 // The execution loops: clock chunks, the clock credit, the fetch window,
 // interrupts, HALT and STOP.
-#include "core/Gameboy.h"
+#include "core/GameboyOpCmdImpl.h"
+
+#if defined(__GNUC__)
+#define GBE_ALWAYS_INLINE [[gnu::always_inline]] inline
+#else
+#define GBE_ALWAYS_INLINE inline
+#endif
 
 namespace GBE {
 
@@ -18,22 +24,7 @@ void Gameboy::UpdateProcess(int updateClock, int clockStep)
         TimerTick(clockStep);
         SoundTick(clockStep);
         m_cpuRunClock += clockStep;
-        while (m_cpuRunClock > 0) {
-            const int pending = m_memData[IF_OFS] & m_memData[IE_OFS];
-            if (m_ime && pending != 0) {
-                InterruptStep(pending);
-            } else if (state != State::OPCODE) {
-                if (state == State::STOPPED || pending == 0) {
-                    // Idle steps of 4 clocks. Nothing runs while idling, so
-                    // every remaining step of this chunk idles too: take them
-                    // all at once.
-                    m_cpuRunClock -= ((m_cpuRunClock + 3) / 4) * 4;
-                    break;
-                }
-                state = State::OPCODE;  // woken without a dispatch
-            }
-            FetchAndExecute();
-        }
+        RunCredit();
     }
 }
 
@@ -61,7 +52,10 @@ void Gameboy::InterruptStep(int pending)
     state = State::OPCODE;
 }
 
-void Gameboy::FetchAndExecute()
+// The handlers run through a switch over the opcode instead of a call through
+// opCmdTbl/exOpCmdTbl: the tables hold exactly these handlers and never change,
+// and the switch lets each handler be inlined into its case.
+GBE_ALWAYS_INLINE void Gameboy::FetchAndExecute()
 {
     const int pc = m_regPC;
     if (pc < 0x3FFE) {
@@ -85,12 +79,44 @@ void Gameboy::FetchAndExecute()
         m_cpuRunClock -= exOpCmdClock[ex];
         m_regPC = static_cast<std::uint16_t>(pc + (haltBugMode ? 1 : 2));
         haltBugMode = false;
-        (this->*exOpCmdTbl[ex])();
+        switch (ex) {
+#define GBE_CASE(n) \
+    case n: ExOpCmdT<n>(); break;
+            GBE_FOR_EACH_OPCODE(GBE_CASE)
+#undef GBE_CASE
+        }
     } else {
         m_cpuRunClock -= opCmdClock[op];
         if (!haltBugMode) m_regPC = static_cast<std::uint16_t>(pc + 1);
         haltBugMode = false;
-        (this->*opCmdTbl[op])();
+        switch (op) {
+#define GBE_CASE(n) \
+    case n: OpCmdT<n>(); break;
+            GBE_FOR_EACH_OPCODE(GBE_CASE)
+#undef GBE_CASE
+        }
+    }
+}
+
+// Runs instructions while the clock credit lasts: the interrupt step, the idle
+// step, the fetch, then the handler.
+void Gameboy::RunCredit()
+{
+    while (m_cpuRunClock > 0) {
+        const int pending = m_memData[IF_OFS] & m_memData[IE_OFS];
+        if (m_ime && pending != 0) {
+            InterruptStep(pending);
+        } else if (state != State::OPCODE) {
+            if (state == State::STOPPED || pending == 0) {
+                // Idle steps of 4 clocks. Nothing runs while idling, so
+                // every remaining step of this chunk idles too: take them
+                // all at once.
+                m_cpuRunClock -= ((m_cpuRunClock + 3) / 4) * 4;
+                return;
+            }
+            state = State::OPCODE;  // woken without a dispatch
+        }
+        FetchAndExecute();
     }
 }
 

@@ -38,6 +38,7 @@ inline std::uint64_t TileRow(const std::array<std::uint64_t, 256>& spread, int l
     return spread[low] | (spread[high] << 1);
 }
 
+// Eight bytes at `to`, byte i from bits 8i-8i+7 (the order TileRow builds).
 inline void Store8(std::uint8_t* to, std::uint64_t bytes)
 {
     if constexpr (std::endian::native == std::endian::little) {
@@ -45,6 +46,17 @@ inline void Store8(std::uint8_t* to, std::uint64_t bytes)
     } else {
         for (int i = 0; i < 8; ++i) to[i] = static_cast<std::uint8_t>(bytes >> (8 * i));
     }
+}
+
+inline std::uint64_t Load8(const std::uint8_t* from)
+{
+    std::uint64_t bytes = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&bytes, from, 8);
+    } else {
+        for (int i = 0; i < 8; ++i) bytes |= static_cast<std::uint64_t>(from[i]) << (8 * i);
+    }
+    return bytes;
 }
 
 }  // namespace
@@ -168,18 +180,25 @@ void Gameboy::OamSearch_Start() { m_oamSprites.fill(nullptr); }
 bool Gameboy::OamSearch_Tick()
 {
     const std::uint8_t* oam = m_memData.data() + OAMRAM_OFS;
-    const int line = m_memData[LY_OFS] + 16;
+    const unsigned line = m_memData[LY_OFS] + 16u;
     const int height = m_lcdcSpriteHeight;
-    int count = 0;
-    for (int n = 0; n < 40 && count < 10; ++n) {
+    if (height <= 0) return true;
+    // All 40 entries are tested without branches; the numbers of those on the
+    // line collect in OAM order and the first ten are taken.
+    std::array<std::uint8_t, 41> onLine;
+    int found = 0;
+    for (int n = 0; n < 40; ++n) {
+        const unsigned y = oam[4 * n];
+        const unsigned x = oam[4 * n + 1];
+        onLine[found] = static_cast<std::uint8_t>(n);
+        found += static_cast<int>((line - y < static_cast<unsigned>(height)) & (x - 1u < 167u));
+    }
+    const int count = std::min(found, 10);
+    for (int i = 0; i < count; ++i) {
+        const int n = onLine[i];
         const std::uint8_t* e = oam + 4 * n;
-        const int y = e[0];
-        const int x = e[1];
-        if (x == 0 || x >= 168) continue;
-        if (line < y || line >= y + height) continue;
-        m_oamSpritePools[count].Set(n, x, y, e[2], e[3]);
-        m_oamSprites[count] = &m_oamSpritePools[count];
-        ++count;
+        m_oamSpritePools[i].Set(n, e[1], e[0], e[2], e[3]);
+        m_oamSprites[i] = &m_oamSpritePools[i];
     }
     for (int j = 0; j < count; ++j) {
         for (int k = j + 1; k < count; ++k) {
@@ -196,18 +215,23 @@ bool Gameboy::OamSearch_Tick()
 // it, as display colours, into the output buffer at row 143 - m_yLine (the
 // buffer holds the bottom line first).
 //
-// Video RAM offsets are kept inside the 8 KB bank whatever the decoded LCDC
-// fields hold, and a sprite's row is kept inside its own tile data even when the
-// sprite height changed after the line's sprites were selected.
+// The line is composed in a buffer with eight spare bytes on either side, so
+// that a sprite is always eight whole bytes wide (columns X - 8 to X - 1 are
+// bytes X to X + 7) and is merged as one 64-bit word; what lands in the spare
+// bytes is not shown. Video RAM offsets are kept inside the 8 KB bank whatever
+// the decoded LCDC fields hold, and a sprite's row is kept inside its own tile
+// data even when the sprite height changed after the line's sprites were
+// selected.
 bool Gameboy::PixelTransfer_GbTick()
 {
     const std::uint8_t* io = m_memData.data();
     const std::uint8_t* vram = m_vram0.data();
-    std::uint8_t* line = m_ptPixelLine.data();
     const int ly = io[LY_OFS];
     const int lcdc = io[LCDC_OFS];
+    std::array<std::uint8_t, 8 + SCREEN_WIDTH + 16> padded;
+    std::uint8_t* line = padded.data() + 8;
     // Room for one partial tile in front of the 160 pixels and one after.
-    std::array<std::uint8_t, 8 * 22> row{};
+    std::array<std::uint8_t, 8 * 22> row;
 
     const auto tileRow = [&](int mapAdr, int rowInTile) {
         const int id = vram[(mapAdr - 0x8000) & 0x1FFF];
@@ -243,42 +267,50 @@ bool Gameboy::PixelTransfer_GbTick()
         std::memcpy(line + first, row.data() + (g0 & 7), static_cast<std::size_t>(count));
     }
 
-    // Sprites, in the sorted order: later ones are drawn over earlier ones.
+    // Sprites, in the sorted order: later ones are drawn over earlier ones. A
+    // pixel of colour 0 is transparent; a behind-background sprite shows only
+    // where the line so far has colour 0.
     if (lcdc & 0x02) {
+        constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
         const int height = m_lcdcSpriteHeight;
         for (const SpritePosition* sp : *m_ptSprite) {
             if (sp == nullptr) break;
-            const int x = sp->getX();
             const int att = sp->getAtt();
             int h = (ly + 16 - sp->getY()) & (height - 1);
             if (att & 0x40) h = height - 1 - h;
             const int tile = height == 16 ? (sp->getTileNo() & 0xFE) : sp->getTileNo();
             const int adr = (tile * 16 + h * 2) & 0x1FFF;
-            std::array<std::uint8_t, 8> pixels{};
-            Store8(pixels.data(), TileRow((att & 0x20) ? kSpreadFlipped : kSpread, vram[adr], vram[(adr + 1) & 0x1FFF]));
-            const int from = std::min(std::max(x - 8, 0), SCREEN_WIDTH);
-            const int to = std::min(x, SCREEN_WIDTH);
-            const int bits = (att & 0x10) | 0x20;
-            for (int c = from; c < to; ++c) {
-                const int colour = pixels[(c - x) & 7];
-                if (colour == 0) continue;
-                if ((att & 0x80) && (line[c] & 0x03) != 0) continue;
-                line[c] = static_cast<std::uint8_t>(colour | bits);
-            }
+            const std::uint64_t pixels =
+                TileRow((att & 0x20) ? kSpreadFlipped : kSpread, vram[adr], vram[(adr + 1) & 0x1FFF]);
+            std::uint8_t* at = padded.data() + sp->getX();
+            const std::uint64_t under = Load8(at);
+            std::uint64_t shown = ((pixels | (pixels >> 1)) & kOnes) * 0xFF;
+            if (att & 0x80) shown &= (~(under | (under >> 1)) & kOnes) * 0xFF;
+            const std::uint64_t bits = static_cast<std::uint64_t>((att & 0x10) | 0x20) * kOnes;
+            Store8(at, (under & ~shown) | ((pixels | bits) & shown));
         }
     }
+    std::memcpy(m_ptPixelLine.data(), line, SCREEN_WIDTH);
 
-    // Display colours through BGP, OBP0 or OBP1, from a table indexed by the
-    // line byte (colour bits 0-1, palette bit 4, sprite bit 5).
-    const int palettes[3] = {io[BGP_OFS], io[OBP0_OFS], io[OBP1_OFS]};
-    for (int v = 0; v < 64; v += 16) {
-        const int p = (v & 0x20) ? palettes[(v & 0x10) ? 2 : 1] : palettes[0];
-        for (int c = 0; c < 4; ++c) m_lineColors[v | c] = m_pltColor[(p >> (2 * c)) & 3];
+    // Display colours through BGP, OBP0 or OBP1, looked up by the line byte
+    // (colour bits 0-1, palette bit 4, sprite bit 5). Only the twelve values a
+    // line byte can take (0-3, 0x20-0x23, 0x30-0x33) are filled in.
+    static_assert(sizeof(Color) == 16);
+    float colors[64][4];  // raw copies of Color, so nothing is initialised first
+    for (int c = 0; c < 4; ++c) {
+        std::memcpy(colors[c], &m_pltColor[(io[BGP_OFS] >> (2 * c)) & 3], sizeof(Color));
+        std::memcpy(colors[0x20 | c], &m_pltColor[(io[OBP0_OFS] >> (2 * c)) & 3], sizeof(Color));
+        std::memcpy(colors[0x30 | c], &m_pltColor[(io[OBP1_OFS] >> (2 * c)) & 3], sizeof(Color));
     }
     const std::size_t at = static_cast<std::size_t>(SCREEN_HEIGHT - 1 - m_yLine) * SCREEN_WIDTH;
     if (m_yLine >= 0 && m_yLine < SCREEN_HEIGHT && at + SCREEN_WIDTH <= m_pixelOutputBuffer.size()) {
         Color* out = m_pixelOutputBuffer.data() + at;
-        for (int x = 0; x < SCREEN_WIDTH; ++x) out[x] = m_lineColors[line[x] & 0x3F];
+        // Eight line bytes at a time, taken apart by shifts: a plain copy per
+        // pixel, which compilers do not try to vectorise.
+        for (int x = 0; x < SCREEN_WIDTH; x += 8) {
+            const std::uint64_t bytes = Load8(line + x);
+            for (int i = 0; i < 8; ++i) std::memcpy(&out[x + i], colors[(bytes >> (8 * i)) & 0xFF], sizeof(Color));
+        }
     }
     m_yLine = m_yLine + 1 > SCREEN_HEIGHT - 1 ? 0 : m_yLine + 1;
     return true;
