@@ -460,6 +460,15 @@ public:
     bool m_lcdcIsWindowEnable = true;
     int m_lcdcSpriteHeight = 8;
     bool m_lcdcEnableBgPrio = true;
+    // The sprite selection of every LY value for one OAM content and sprite
+    // height (OamSearch_Tick). Worked out from those, never saved.
+    struct OamLine {
+        std::uint8_t count = 0;
+        std::array<std::uint8_t, 10> index{};
+    };
+    std::array<OamLine, 256> m_oamLines{};
+    std::array<std::uint8_t, OAMRAM_SIZE> m_oamLinesOam{};
+    int m_oamLinesHeight = -1;
 
     // ---- Timers and sound counters ---------------------------------------
 
@@ -535,6 +544,7 @@ private:
     void UpdateProcess(int updateClock, int clockStep);
     void RunCredit();
     void InterruptStep(int pending);
+    void Fetch(int pc);
     void FetchAndExecute();
     void FetchSlow(int pc);
     void CpuChunks(int updateClock, int clockStep);

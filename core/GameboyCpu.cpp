@@ -55,9 +55,8 @@ void Gameboy::InterruptStep(int pending)
 // The handlers run through a switch over the opcode instead of a call through
 // opCmdTbl/exOpCmdTbl: the tables hold exactly these handlers and never change,
 // and the switch lets each handler be inlined into its case.
-GBE_ALWAYS_INLINE void Gameboy::FetchAndExecute()
+GBE_ALWAYS_INLINE void Gameboy::Fetch(int pc)
 {
-    const int pc = m_regPC;
     if (pc < 0x3FFE) {
         const std::uint8_t* p = m_romPage0 + pc;
         m_pcMemCahce0 = p[0];
@@ -71,7 +70,12 @@ GBE_ALWAYS_INLINE void Gameboy::FetchAndExecute()
     } else {
         FetchSlow(pc);
     }
+}
 
+GBE_ALWAYS_INLINE void Gameboy::FetchAndExecute()
+{
+    const int pc = m_regPC;
+    Fetch(pc);
     ++m_execCount;
     const int op = m_pcMemCahce0;
     if (op == 0xCB) {
@@ -100,6 +104,72 @@ GBE_ALWAYS_INLINE void Gameboy::FetchAndExecute()
 
 // Runs instructions while the clock credit lasts: the interrupt step, the idle
 // step, the fetch, then the handler.
+#if defined(__GNUC__)
+// With GCC and Clang every handler ends in its own copy of the fetch and
+// dispatch (labels as values), so that each jump to the next handler is
+// predicted from the handler it leaves.
+void Gameboy::RunCredit()
+{
+#define GBE_LABEL(n) &&op_##n,
+    static const void* const mainOps[256] = {GBE_FOR_EACH_OPCODE(GBE_LABEL)};
+#undef GBE_LABEL
+#define GBE_LABEL(n) &&ex_##n,
+    static const void* const exOps[256] = {GBE_FOR_EACH_OPCODE(GBE_LABEL)};
+#undef GBE_LABEL
+
+#define GBE_FETCH_DISPATCH() \
+    do { \
+        const int pc = m_regPC; \
+        Fetch(pc); \
+        ++m_execCount; \
+        const int op = m_pcMemCahce0; \
+        if (op == 0xCB) { \
+            const int ex = m_pcMemCahce1; \
+            m_cpuRunClock -= exOpCmdClock[ex]; \
+            m_regPC = static_cast<std::uint16_t>(pc + (haltBugMode ? 1 : 2)); \
+            haltBugMode = false; \
+            goto *exOps[ex]; \
+        } \
+        m_cpuRunClock -= opCmdClock[op]; \
+        m_regPC = static_cast<std::uint16_t>(pc + (haltBugMode ? 0 : 1)); \
+        haltBugMode = false; \
+        goto *mainOps[op]; \
+    } while (0)
+
+#define GBE_NEXT() \
+    do { \
+        if (m_cpuRunClock <= 0) return; \
+        if (state != State::OPCODE || (m_ime && (m_memData[IF_OFS] & m_memData[IE_OFS]) != 0)) goto slow; \
+        GBE_FETCH_DISPATCH(); \
+    } while (0)
+
+    GBE_NEXT();
+slow: {
+    const int pending = m_memData[IF_OFS] & m_memData[IE_OFS];
+    if (m_ime && pending != 0) {
+        InterruptStep(pending);
+    } else if (state != State::OPCODE) {
+        if (state == State::STOPPED || pending == 0) {
+            // Idle steps of 4 clocks. Nothing runs while idling, so every
+            // remaining step of this chunk idles too: take them all at once.
+            m_cpuRunClock -= ((m_cpuRunClock + 3) / 4) * 4;
+            return;
+        }
+        state = State::OPCODE;  // woken without a dispatch
+    }
+    GBE_FETCH_DISPATCH();
+}
+#define GBE_HANDLER(n) \
+    op_##n : OpCmdT<n>(); \
+    GBE_NEXT(); \
+    ex_##n : ExOpCmdT<n>(); \
+    GBE_NEXT();
+    GBE_FOR_EACH_OPCODE(GBE_HANDLER)
+#undef GBE_HANDLER
+#undef GBE_NEXT
+#undef GBE_FETCH_DISPATCH
+}
+#else
 void Gameboy::RunCredit()
 {
     while (m_cpuRunClock > 0) {
@@ -108,17 +178,15 @@ void Gameboy::RunCredit()
             InterruptStep(pending);
         } else if (state != State::OPCODE) {
             if (state == State::STOPPED || pending == 0) {
-                // Idle steps of 4 clocks. Nothing runs while idling, so
-                // every remaining step of this chunk idles too: take them
-                // all at once.
                 m_cpuRunClock -= ((m_cpuRunClock + 3) / 4) * 4;
                 return;
             }
-            state = State::OPCODE;  // woken without a dispatch
+            state = State::OPCODE;
         }
         FetchAndExecute();
     }
 }
+#endif
 
 void Gameboy::FetchSlow(int pc)
 {

@@ -177,31 +177,42 @@ void Gameboy::OamSearch_Start() { m_oamSprites.fill(nullptr); }
 // order) that are on the line and not parked at X = 0 or X >= 168, sorted by
 // descending X and, for equal X, descending OAM index, so that drawing them in
 // order leaves the smallest X (then the smallest index) on top.
+//
+// The selection depends only on the OAM bytes, the sprite height and LY, and
+// games change OAM about once a frame, so the first ten of every line are
+// worked out in one pass over the 40 entries and kept with a copy of the OAM
+// and the height they came from; a line whose OAM or height differs from the
+// copy starts a new pass.
 bool Gameboy::OamSearch_Tick()
 {
     const std::uint8_t* oam = m_memData.data() + OAMRAM_OFS;
-    const unsigned line = m_memData[LY_OFS] + 16u;
     const int height = m_lcdcSpriteHeight;
-    if (height <= 0) return true;
-    // All 40 entries are tested without branches; the numbers of those on the
-    // line collect in OAM order and the first ten are taken.
-    std::array<std::uint8_t, 41> onLine;
-    int found = 0;
-    for (int n = 0; n < 40; ++n) {
-        const unsigned y = oam[4 * n];
-        const unsigned x = oam[4 * n + 1];
-        onLine[found] = static_cast<std::uint8_t>(n);
-        found += static_cast<int>((line - y < static_cast<unsigned>(height)) & (x - 1u < 167u));
+    if (height != m_oamLinesHeight || std::memcmp(oam, m_oamLinesOam.data(), OAMRAM_SIZE) != 0) {
+        std::memcpy(m_oamLinesOam.data(), oam, OAMRAM_SIZE);
+        m_oamLinesHeight = height;
+        for (auto& l : m_oamLines) l.count = 0;
+        for (int n = 0; n < 40 && height > 0; ++n) {
+            const int y = oam[4 * n];
+            const int x = oam[4 * n + 1];
+            if (x == 0 || x >= 168) continue;
+            // On line LY when y <= LY + 16 < y + height.
+            const int last = std::min(y - 16 + height - 1, 255);
+            for (int ly = std::max(y - 16, 0); ly <= last; ++ly) {
+                OamLine& l = m_oamLines[ly];
+                if (l.count < 10) l.index[l.count++] = static_cast<std::uint8_t>(n);
+            }
+        }
     }
-    const int count = std::min(found, 10);
-    for (int i = 0; i < count; ++i) {
-        const int n = onLine[i];
+
+    const OamLine& l = m_oamLines[m_memData[LY_OFS]];
+    for (int i = 0; i < l.count; ++i) {
+        const int n = l.index[i];
         const std::uint8_t* e = oam + 4 * n;
         m_oamSpritePools[i].Set(n, e[1], e[0], e[2], e[3]);
         m_oamSprites[i] = &m_oamSpritePools[i];
     }
-    for (int j = 0; j < count; ++j) {
-        for (int k = j + 1; k < count; ++k) {
+    for (int j = 0; j < l.count; ++j) {
+        for (int k = j + 1; k < l.count; ++k) {
             const SpritePosition* a = m_oamSprites[j];
             const SpritePosition* b = m_oamSprites[k];
             if (a->getX() < b->getX() || (a->getX() == b->getX() && a->getIndex() < b->getIndex()))

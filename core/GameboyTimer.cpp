@@ -10,16 +10,24 @@ namespace GBE {
 namespace {
 
 // Adds `clocks` to an accumulator and returns how many whole periods it
-// passed, leaving the remainder. Done in 64 bits so that no stored value (a
-// restored state holds whatever it was given) can overflow; a period of 0 or
-// less never completes.
+// passed, leaving the remainder. A chunk passes at most a few periods, so they
+// are counted off one by one; only a far larger sum (a restored state holds
+// whatever it was given) is divided, in 64 bits so that nothing overflows. A
+// period of 0 or less never completes.
 int TakePeriods(int& accumulator, long long clocks, int period)
 {
     long long sum = static_cast<long long>(accumulator) + clocks;
     long long periods = 0;
-    if (period > 0 && sum >= period) {
-        periods = sum / period;
-        sum -= periods * period;
+    if (period > 0) {
+        if (sum >= 8LL * period) {
+            periods = sum / period;
+            sum -= periods * period;
+        } else {
+            while (sum >= period) {
+                sum -= period;
+                ++periods;
+            }
+        }
     }
     accumulator = static_cast<int>(sum > 0x7FFFFFFF ? 0x7FFFFFFF : sum);
     return static_cast<int>(periods > 0x7FFFFFFF ? 0x7FFFFFFF : periods);

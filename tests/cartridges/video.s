@@ -8,7 +8,7 @@
 ; A scene is a register script (FF00 + offset, value; offset 0 ends it), a
 ; sprite list (OAM index, Y, X, tile, attributes; 0xFF ends it) and an extra
 ; setup routine. Then the program halts with interrupts on; the VBlank and
-; STAT handlers do the mid-frame work of scenes 9, 10 and 12.
+; STAT handlers do the mid-frame work of scenes 9, 10, 12 and 13.
 
 SCENE = 0x81                    ; high RAM: the scene number
 
@@ -211,7 +211,12 @@ extra_signed:
 vblank:
         push af
         ldh a, (SCENE)
-        cp a, #10
+        cp a, #13
+        jr nz, 3$
+        ld a, #40               ; scene 13: the sprite back at X 40
+        ld (0xFE01), a
+        jr 2$
+3$:     cp a, #10
         jr nz, 1$
         ld a, #0x97             ; scene 10: back to 8x16 sprites for the next frame
         ldh (0x40), a
@@ -229,6 +234,8 @@ stat:
         ldh a, (SCENE)
         cp a, #10
         jr z, stat_height
+        cp a, #13
+        jr z, stat_move
         ldh a, (0x44)           ; scene 9: window off at line 60, on again at 80
         cp a, #60
         jr nz, 1$
@@ -258,6 +265,17 @@ stat_height:
         pop af
         reti
 
+; Scene 13: entered at the start of line 59 (LYC); once line 59's sprites are
+; selected it moves sprite 0 from X 40 to X 80 in OAM.
+stat_move:
+        ld a, #5
+1$:     dec a
+        jr nz, 1$
+        ld a, #80
+        ld (0xFE01), a
+        pop af
+        reti
+
 tiles:
         .db 0x33, 0x0F, 0x33, 0x0F, 0x33, 0x0F, 0x33, 0x0F, 0xCC, 0x3C, 0xCC, 0x3C, 0xCC, 0x3C, 0xCC, 0x3C
         .db 0xCC, 0x3C, 0xCC, 0x3C, 0xCC, 0x3C, 0xCC, 0x3C, 0x33, 0xF0, 0x33, 0xF0, 0x33, 0xF0, 0x33, 0xF0
@@ -268,7 +286,7 @@ tiles:
         .db 0x00, 0xFF, 0x00, 0xFF, 0x00, 0xFF, 0x00, 0xFF, 0x00, 0xFF, 0x00, 0xFF, 0x00, 0xFF, 0x00, 0xFF
         .db 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF
 
-SCENES = 13
+SCENES = 14
 scenes:
         .dw regs0, no_sprites, no_extra
         .dw regs1, no_sprites, no_extra
@@ -283,6 +301,7 @@ scenes:
         .dw regs10, sprites10, no_extra
         .dw regs11, no_sprites, extra_signed
         .dw regs12, no_sprites, no_extra
+        .dw regs13, sprites13, no_extra
 
 ; 0: background scrolled across both wrap edges.
 regs0:  .db 0x40, 0x91, 0x43, 237, 0x42, 200, 0
@@ -310,6 +329,8 @@ regs10: .db 0x40, 0x97, 0x47, 0x00, 0x45, 50, 0x41, 0x40, 0x0F, 0x00, 0xFF, 0x03
 regs11: .db 0x40, 0x81, 0
 ; 12: background scrolling by one pixel per frame.
 regs12: .db 0x40, 0x91, 0x0F, 0x00, 0xFF, 0x01, 0
+; 13: a sprite moved in OAM between two of its lines.
+regs13: .db 0x40, 0x93, 0x47, 0x00, 0x45, 59, 0x41, 0x40, 0x0F, 0x00, 0xFF, 0x03, 0
 
 no_sprites:
         .db 0xFF
@@ -359,4 +380,7 @@ sprites8:
         .db 0xFF
 sprites10:
         .db 0, 56, 50, 0, 0x40
+        .db 0xFF
+sprites13:
+        .db 0, 72, 40, 0, 0x00
         .db 0xFF

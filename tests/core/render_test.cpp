@@ -138,6 +138,13 @@ std::vector<Scene> Scenes()
              for (int col = 0; col < 8; ++col) p[50][42 + col] = Px{TileColour(0, col, 5), 1};
              return p;
          }},
+        {13, "a sprite moved in OAM after line 59's selection shows at its new X from line 60", 0x00, 0xE4, 0xE4,
+         [] {
+             Picture p = Fill([](int, int) { return 0; });
+             Paint(p, Sprite{72, 40, 0, 0x00}, 8, 56, 59);
+             Paint(p, Sprite{72, 80, 0, 0x00}, 8, 60, 63);
+             return p;
+         }},
         {11, "signed tile numbers: 0-127 from 9000, 128-255 from 8800", 0xE4, 0xE4, 0xE4,
          [] {
              return Fill([](int x, int y) {
