@@ -41,28 +41,48 @@ std::vector<std::uint8_t> ReadCartridge(const std::string& name)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// One `run` at speed 1 of an assembled cartridge, after a few warm-up frames;
-// reports frames and instructions per second.
-void RunFrames(benchmark::State& state, const char* cartridge)
+std::unique_ptr<GBE::Gameboy> MakeCore(const char* cartridge)
 {
     auto gb = std::make_unique<GBE::Gameboy>(ReadCartridge(cartridge), "Bench");
     gb->m_gameClearCallback = [] {};
     gb->m_bgmPlayCallback = [](int n) { return n; };
     gb->m_bgmLoopOffCallback = [] {};
     gb->m_sePlayCallback = [](int n) { return n; };
+    return gb;
+}
+
+// `run` calls at `speed` with the button nibble `buttons` held, after a few
+// warm-up frames; reports emulated frames and instructions per second.
+void RunFrames(benchmark::State& state, const char* cartridge, int speed = 1, int buttons = 0)
+{
+    auto gb = MakeCore(cartridge);
     std::vector<GBE::Color> picture(GBE::Gameboy::PIXEL_COUNT, gb->GetClrColor());
-    for (int i = 0; i < 10; ++i) gb->run(picture, 1);
-    const std::uint64_t exec0 = gb->m_execCount;
-    for (auto _ : state) {
-        gb->SetInputPad(0, 0);
+    for (int i = 0; i < 10; ++i) {
+        gb->SetInputPad(0, static_cast<std::uint8_t>(buttons));
         gb->run(picture, 1);
     }
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    const std::uint64_t exec0 = gb->m_execCount;
+    for (auto _ : state) {
+        gb->SetInputPad(0, static_cast<std::uint8_t>(buttons));
+        gb->run(picture, speed);
+    }
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * speed, benchmark::Counter::kIsRate);
     state.counters["ips"] =
         benchmark::Counter(static_cast<double>(gb->m_execCount - exec0), benchmark::Counter::kIsRate);
 }
 
 }  // namespace
+
+// bench.gb: a game-like frame (about 6,100 instructions of about 8 clocks, the
+// rest of the frame halted; scrolling background, 40 sprites, a window, an LYC
+// interrupt). Arguments: speed, then 1 for the LCD on or 0 for the LCD off
+// (Start held: the same work paced by a timer interrupt).
+static void BM_Run(benchmark::State& state)
+{
+    RunFrames(state, "bench.gb", static_cast<int>(state.range(0)), state.range(1) ? 0 : 8);
+}
+BENCHMARK(BM_Run)->ArgNames({"speed", "lcd"})->Args({1, 1})->Args({2, 1})->Args({1, 0})->Args({2, 0});
 
 // Code running all frame long: a 12-clock loop after the instruction checks.
 static void BM_RunFrameBusyLoop(benchmark::State& state) { RunFrames(state, "cpu_ops.gb"); }

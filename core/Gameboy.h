@@ -538,7 +538,9 @@ public:
 private:
     static constexpr int ROM_WINDOW_SIZE = 0x4000;
 
-    template <int N> void OpCmdT();
+    // The body of opcode N; a refund of clocks goes to `credit` (the clock
+    // credit, m_cpuRunClock or the execution loop's copy of it).
+    template <int N> void OpCmdT(int& credit);
     template <int N> void ExOpCmdT();
 
     void UpdateProcess(int updateClock, int clockStep);

@@ -95,7 +95,7 @@ GBE_ALWAYS_INLINE void Gameboy::FetchAndExecute()
         haltBugMode = false;
         switch (op) {
 #define GBE_CASE(n) \
-    case n: OpCmdT<n>(); break;
+    case n: OpCmdT<n>(m_cpuRunClock); break;
             GBE_FOR_EACH_OPCODE(GBE_CASE)
 #undef GBE_CASE
         }
@@ -117,20 +117,35 @@ void Gameboy::RunCredit()
     static const void* const exOps[256] = {GBE_FOR_EACH_OPCODE(GBE_LABEL)};
 #undef GBE_LABEL
 
+    // The clock credit and the instruction count live in registers while the
+    // loop runs and go back to m_cpuRunClock and m_execCount when it returns;
+    // nothing the handlers reach reads either of them.
+    struct Registers {
+        Gameboy& g;
+        int credit;
+        std::uint64_t executed = 0;
+        ~Registers()
+        {
+            g.m_cpuRunClock = credit;
+            g.m_execCount += executed;
+        }
+    } r{*this, m_cpuRunClock};
+    int& credit = r.credit;
+
 #define GBE_FETCH_DISPATCH() \
     do { \
         const int pc = m_regPC; \
         Fetch(pc); \
-        ++m_execCount; \
+        ++r.executed; \
         const int op = m_pcMemCahce0; \
         if (op == 0xCB) { \
             const int ex = m_pcMemCahce1; \
-            m_cpuRunClock -= exOpCmdClock[ex]; \
+            credit -= exOpCmdClock[ex]; \
             m_regPC = static_cast<std::uint16_t>(pc + (haltBugMode ? 1 : 2)); \
             haltBugMode = false; \
             goto *exOps[ex]; \
         } \
-        m_cpuRunClock -= opCmdClock[op]; \
+        credit -= opCmdClock[op]; \
         m_regPC = static_cast<std::uint16_t>(pc + (haltBugMode ? 0 : 1)); \
         haltBugMode = false; \
         goto *mainOps[op]; \
@@ -138,7 +153,7 @@ void Gameboy::RunCredit()
 
 #define GBE_NEXT() \
     do { \
-        if (m_cpuRunClock <= 0) return; \
+        if (credit <= 0) return; \
         if (state != State::OPCODE || (m_ime && (m_memData[IF_OFS] & m_memData[IE_OFS]) != 0)) goto slow; \
         GBE_FETCH_DISPATCH(); \
     } while (0)
@@ -152,7 +167,7 @@ slow: {
         if (state == State::STOPPED || pending == 0) {
             // Idle steps of 4 clocks. Nothing runs while idling, so every
             // remaining step of this chunk idles too: take them all at once.
-            m_cpuRunClock -= ((m_cpuRunClock + 3) / 4) * 4;
+            credit -= ((credit + 3) / 4) * 4;
             return;
         }
         state = State::OPCODE;  // woken without a dispatch
@@ -160,7 +175,7 @@ slow: {
     GBE_FETCH_DISPATCH();
 }
 #define GBE_HANDLER(n) \
-    op_##n : OpCmdT<n>(); \
+    op_##n : OpCmdT<n>(credit); \
     GBE_NEXT(); \
     ex_##n : ExOpCmdT<n>(); \
     GBE_NEXT();

@@ -222,7 +222,7 @@ inline void Daa(G& g)
 }  // namespace opcmd
 
 template <int N>
-inline void Gameboy::OpCmdT()
+inline void Gameboy::OpCmdT(int& credit)
 {
     constexpr int x = N >> 6;
     constexpr int y = (N >> 3) & 7;
@@ -259,7 +259,7 @@ inline void Gameboy::OpCmdT()
                 const int e = static_cast<std::int8_t>(m_pcMemCahce1);
                 m_regPC = static_cast<std::uint16_t>(m_regPC + 1);
                 if (Cond<y - 4>(g)) m_regPC = static_cast<std::uint16_t>(m_regPC + e);
-                else m_cpuRunClock += 4;
+                else credit += 4;
             }
         } else if constexpr (z == 1) {
             if constexpr (q == 0) {  // LD rr,nn
@@ -323,7 +323,7 @@ inline void Gameboy::OpCmdT()
         if constexpr (z == 0) {
             if constexpr (y < 4) {  // RET cc
                 if (Cond<y>(g)) m_regPC = static_cast<std::uint16_t>(Pop(g));
-                else m_cpuRunClock += 8;
+                else credit += 8;
             } else if constexpr (y == 4) {  // LDH (n),A
                 Mem_setByteIO(0xFF00 + Imm8(g), m_regA);
             } else if constexpr (y == 5) {  // ADD SP,e
@@ -358,7 +358,7 @@ inline void Gameboy::OpCmdT()
             if constexpr (y < 4) {  // JP cc,nn
                 const int nn = Imm16(g);
                 if (Cond<y>(g)) m_regPC = static_cast<std::uint16_t>(nn);
-                else m_cpuRunClock += 4;
+                else credit += 4;
             } else if constexpr (y == 4) {  // LD (C),A
                 Mem_setByteIO(0xFF00 + m_regC, m_regA);
             } else if constexpr (y == 5) {  // LD (nn),A
@@ -388,7 +388,7 @@ inline void Gameboy::OpCmdT()
                     Push(g, m_regPC);
                     m_regPC = static_cast<std::uint16_t>(nn);
                 } else {
-                    m_cpuRunClock += 8;
+                    credit += 8;
                 }
             }
             // 0xE4, 0xEC, 0xF4, 0xFC do nothing.

@@ -6,6 +6,8 @@
 ; high RAM, scrolls the background and reads the pad; an LYC interrupt at line
 ; 64 scrolls the lower part faster. A window covers the bottom 16 lines.
 ; Work ends at about two thirds of the frame (WORK_END holds the LY).
+; With Start held at power-on the LCD stays off and a timer interrupt of about
+; the frame rate (68 steps of 1024 clocks) takes the VBlank handler's place.
 
 SHADOW    = 0xC100              ; shadow OAM, 40 sprites
 VELOCITY  = 0xC200              ; dy, dx per sprite
@@ -25,6 +27,8 @@ DMA_HRAM  = 0xFF80
         jp vblank
         .org 0x48
         jp stat
+        .org 0x50
+        jp vblank
 
         .org 0x100
         nop
@@ -189,10 +193,24 @@ start:
         ldh (0x45), a           ; LYC
         ld a, #0x40
         ldh (0x41), a           ; STAT: LYC interrupt
-        ld a, #0xF3             ; LCD, window map 9C00, window, tiles 8000, sprites, background
+        ld a, #0x10             ; Start held: LCD off, paced by the timer
+        ldh (0x00), a
+        ldh a, (0x00)
+        bit 3, a
+        jr nz, 11$
+        ld a, #0x73
+        ldh (0x40), a
+        ld a, #188
+        ldh (0x06), a           ; TMA
+        ldh (0x05), a           ; TIMA
+        ld a, #0x04
+        ldh (0x07), a           ; TAC: 4096 Hz
+        ld a, #0x04
+        jr 12$
+11$:    ld a, #0xF3             ; LCD, window map 9C00, window, tiles 8000, sprites, background
         ldh (0x40), a
         ld a, #0x03
-        ldh (0xFF), a
+12$:    ldh (0xFF), a
         ld a, #0xE0
         ldh (0x0F), a
         ei
