@@ -1,6 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <fstream>
+#include <new>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -9,6 +12,22 @@
 #include "core/BinaryStream.h"
 #include "core/CRC32.h"
 #include "core/Gameboy.h"
+
+// Every allocation of the process is counted, so the frame benchmarks can show
+// that `run` allocates nothing.
+static std::atomic<long> g_allocations{0};
+
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"  // these are the replacements
+#endif
+void* operator new(std::size_t size)
+{
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 // The suspend image (about 50 KiB plus cartridge RAM) is checksummed on every
 // save and restore.
@@ -52,7 +71,8 @@ std::unique_ptr<GBE::Gameboy> MakeCore(const char* cartridge)
 }
 
 // `run` calls at `speed` with the button nibble `buttons` held, after a few
-// warm-up frames; reports emulated frames and instructions per second.
+// warm-up frames; reports emulated frames and instructions per second and the
+// allocations made by all the calls (0).
 void RunFrames(benchmark::State& state, const char* cartridge, int speed = 1, int buttons = 0)
 {
     auto gb = MakeCore(cartridge);
@@ -62,10 +82,12 @@ void RunFrames(benchmark::State& state, const char* cartridge, int speed = 1, in
         gb->run(picture, 1);
     }
     const std::uint64_t exec0 = gb->m_execCount;
+    const long allocations0 = g_allocations.load();
     for (auto _ : state) {
         gb->SetInputPad(0, static_cast<std::uint8_t>(buttons));
         gb->run(picture, speed);
     }
+    state.counters["allocs"] = static_cast<double>(g_allocations.load() - allocations0);
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * speed, benchmark::Counter::kIsRate);
     state.counters["ips"] =

@@ -547,7 +547,6 @@ private:
     void RunCredit();
     void InterruptStep(int pending);
     void Fetch(int pc);
-    void FetchAndExecute();
     void FetchSlow(int pc);
     void CpuChunks(int updateClock, int clockStep);
     void RunLcdOnFrame();

@@ -2,12 +2,6 @@
 // interrupts, HALT and STOP.
 #include "core/GameboyOpCmdImpl.h"
 
-#if defined(__GNUC__)
-#define GBE_ALWAYS_INLINE [[gnu::always_inline]] inline
-#else
-#define GBE_ALWAYS_INLINE inline
-#endif
-
 namespace GBE {
 
 // Both loops fetch ROM code straight from the bank windows and everything else
@@ -52,10 +46,9 @@ void Gameboy::InterruptStep(int pending)
     state = State::OPCODE;
 }
 
-// The handlers run through a switch over the opcode instead of a call through
-// opCmdTbl/exOpCmdTbl: the tables hold exactly these handlers and never change,
-// and the switch lets each handler be inlined into its case.
-GBE_ALWAYS_INLINE void Gameboy::Fetch(int pc)
+// The fetch window: the three bytes at PC, straight from a ROM bank window
+// when all three lie in one, else each from its own place (FetchSlow).
+inline void Gameboy::Fetch(int pc)
 {
     if (pc < 0x3FFE) {
         const std::uint8_t* p = m_romPage0 + pc;
@@ -72,54 +65,17 @@ GBE_ALWAYS_INLINE void Gameboy::Fetch(int pc)
     }
 }
 
-GBE_ALWAYS_INLINE void Gameboy::FetchAndExecute()
-{
-    const int pc = m_regPC;
-    Fetch(pc);
-    ++m_execCount;
-    const int op = m_pcMemCahce0;
-    if (op == 0xCB) {
-        const int ex = m_pcMemCahce1;
-        m_cpuRunClock -= exOpCmdClock[ex];
-        m_regPC = static_cast<std::uint16_t>(pc + (haltBugMode ? 1 : 2));
-        haltBugMode = false;
-        switch (ex) {
-#define GBE_CASE(n) \
-    case n: ExOpCmdT<n>(); break;
-            GBE_FOR_EACH_OPCODE(GBE_CASE)
-#undef GBE_CASE
-        }
-    } else {
-        m_cpuRunClock -= opCmdClock[op];
-        if (!haltBugMode) m_regPC = static_cast<std::uint16_t>(pc + 1);
-        haltBugMode = false;
-        switch (op) {
-#define GBE_CASE(n) \
-    case n: OpCmdT<n>(m_cpuRunClock); break;
-            GBE_FOR_EACH_OPCODE(GBE_CASE)
-#undef GBE_CASE
-        }
-    }
-}
-
 // Runs instructions while the clock credit lasts: the interrupt step, the idle
 // step, the fetch, then the handler.
-#if defined(__GNUC__)
-// With GCC and Clang every handler ends in its own copy of the fetch and
-// dispatch (labels as values), so that each jump to the next handler is
-// predicted from the handler it leaves.
+//
+// The handlers run through a switch over the opcode instead of a call through
+// opCmdTbl/exOpCmdTbl: the tables hold exactly these handlers and never change,
+// and the switch lets each handler be inlined into its case. The clock credit
+// and the instruction count live in registers while the loop runs and go back
+// to m_cpuRunClock and m_execCount when it returns; nothing the handlers reach
+// reads either of them.
 void Gameboy::RunCredit()
 {
-#define GBE_LABEL(n) &&op_##n,
-    static const void* const mainOps[256] = {GBE_FOR_EACH_OPCODE(GBE_LABEL)};
-#undef GBE_LABEL
-#define GBE_LABEL(n) &&ex_##n,
-    static const void* const exOps[256] = {GBE_FOR_EACH_OPCODE(GBE_LABEL)};
-#undef GBE_LABEL
-
-    // The clock credit and the instruction count live in registers while the
-    // loop runs and go back to m_cpuRunClock and m_execCount when it returns;
-    // nothing the handlers reach reads either of them.
     struct Registers {
         Gameboy& g;
         int credit;
@@ -132,76 +88,48 @@ void Gameboy::RunCredit()
     } r{*this, m_cpuRunClock};
     int& credit = r.credit;
 
-#define GBE_FETCH_DISPATCH() \
-    do { \
-        const int pc = m_regPC; \
-        Fetch(pc); \
-        ++r.executed; \
-        const int op = m_pcMemCahce0; \
-        if (op == 0xCB) { \
-            const int ex = m_pcMemCahce1; \
-            credit -= exOpCmdClock[ex]; \
-            m_regPC = static_cast<std::uint16_t>(pc + (haltBugMode ? 1 : 2)); \
-            haltBugMode = false; \
-            goto *exOps[ex]; \
-        } \
-        credit -= opCmdClock[op]; \
-        m_regPC = static_cast<std::uint16_t>(pc + (haltBugMode ? 0 : 1)); \
-        haltBugMode = false; \
-        goto *mainOps[op]; \
-    } while (0)
-
-#define GBE_NEXT() \
-    do { \
-        if (credit <= 0) return; \
-        if (state != State::OPCODE || (m_ime && (m_memData[IF_OFS] & m_memData[IE_OFS]) != 0)) goto slow; \
-        GBE_FETCH_DISPATCH(); \
-    } while (0)
-
-    GBE_NEXT();
-slow: {
-    const int pending = m_memData[IF_OFS] & m_memData[IE_OFS];
-    if (m_ime && pending != 0) {
-        InterruptStep(pending);
-    } else if (state != State::OPCODE) {
-        if (state == State::STOPPED || pending == 0) {
-            // Idle steps of 4 clocks. Nothing runs while idling, so every
-            // remaining step of this chunk idles too: take them all at once.
-            credit -= ((credit + 3) / 4) * 4;
-            return;
-        }
-        state = State::OPCODE;  // woken without a dispatch
-    }
-    GBE_FETCH_DISPATCH();
-}
-#define GBE_HANDLER(n) \
-    op_##n : OpCmdT<n>(credit); \
-    GBE_NEXT(); \
-    ex_##n : ExOpCmdT<n>(); \
-    GBE_NEXT();
-    GBE_FOR_EACH_OPCODE(GBE_HANDLER)
-#undef GBE_HANDLER
-#undef GBE_NEXT
-#undef GBE_FETCH_DISPATCH
-}
-#else
-void Gameboy::RunCredit()
-{
-    while (m_cpuRunClock > 0) {
+    while (credit > 0) {
         const int pending = m_memData[IF_OFS] & m_memData[IE_OFS];
         if (m_ime && pending != 0) {
             InterruptStep(pending);
         } else if (state != State::OPCODE) {
             if (state == State::STOPPED || pending == 0) {
-                m_cpuRunClock -= ((m_cpuRunClock + 3) / 4) * 4;
+                // Idle steps of 4 clocks. Nothing runs while idling, so every
+                // remaining step of this chunk idles too: take them all at once.
+                credit -= ((credit + 3) / 4) * 4;
                 return;
             }
-            state = State::OPCODE;
+            state = State::OPCODE;  // woken without a dispatch
         }
-        FetchAndExecute();
+
+        const int pc = m_regPC;
+        Fetch(pc);
+        ++r.executed;
+        const int op = m_pcMemCahce0;
+        if (op == 0xCB) {
+            const int ex = m_pcMemCahce1;
+            credit -= exOpCmdClock[ex];
+            m_regPC = static_cast<std::uint16_t>(pc + (haltBugMode ? 1 : 2));
+            haltBugMode = false;
+            switch (ex) {
+#define GBE_CASE(n) \
+    case n: ExOpCmdT<n>(); break;
+                GBE_FOR_EACH_OPCODE(GBE_CASE)
+#undef GBE_CASE
+            }
+        } else {
+            credit -= opCmdClock[op];
+            m_regPC = static_cast<std::uint16_t>(pc + (haltBugMode ? 0 : 1));
+            haltBugMode = false;
+            switch (op) {
+#define GBE_CASE(n) \
+    case n: OpCmdT<n>(credit); break;
+                GBE_FOR_EACH_OPCODE(GBE_CASE)
+#undef GBE_CASE
+            }
+        }
     }
 }
-#endif
 
 void Gameboy::FetchSlow(int pc)
 {

@@ -226,10 +226,10 @@ bool Gameboy::OamSearch_Tick()
 // it, as display colours, into the output buffer at row 143 - m_yLine (the
 // buffer holds the bottom line first).
 //
-// The line is composed in a buffer with eight spare bytes on either side, so
-// that a sprite is always eight whole bytes wide (columns X - 8 to X - 1 are
-// bytes X to X + 7) and is merged as one 64-bit word; what lands in the spare
-// bytes is not shown. Video RAM offsets are kept inside the 8 KB bank whatever
+// The line is composed in a buffer with spare bytes on either side, so that a
+// sprite is always eight whole bytes wide (columns X - 8 to X - 1 are bytes X
+// to X + 7) and is merged as one 64-bit word; what lands in the spare bytes is
+// not shown. Video RAM offsets are kept inside the 8 KB bank whatever
 // the decoded LCDC fields hold, and a sprite's row is kept inside its own tile
 // data even when the sprite height changed after the line's sprites were
 // selected.
@@ -239,8 +239,11 @@ bool Gameboy::PixelTransfer_GbTick()
     const std::uint8_t* vram = m_vram0.data();
     const int ly = io[LY_OFS];
     const int lcdc = io[LCDC_OFS];
-    std::array<std::uint8_t, 8 + SCREEN_WIDTH + 16> padded;
+    // Eight spare bytes in front and enough after for any X a record can hold.
+    std::array<std::uint8_t, 8 + 256 + 8> padded;
     std::uint8_t* line = padded.data() + 8;
+    std::memset(padded.data(), 0, 8);
+    std::memset(line + SCREEN_WIDTH, 0, padded.size() - 8 - SCREEN_WIDTH);
     // Room for one partial tile in front of the 160 pixels and one after.
     std::array<std::uint8_t, 8 * 22> row;
 

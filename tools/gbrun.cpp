@@ -4,6 +4,10 @@
 //   gbrun IMAGE [--name NAME] [--frames N] [--speed S] [--pad HEX] [--png FILE]
 //               [--regs] [--bench]
 //
+// --bench repeats the N calls for at least two seconds and prints the calls,
+// the speed and the seconds, then fps= (emulated frames per second: calls x
+// speed) and ips= (instructions per second) as its last two lines.
+//
 // Exit codes: 0 success; 1 the PNG could not be written; 2 a missing,
 // unreadable or empty image or a bad option (one line on stderr).
 #include <chrono>
@@ -187,7 +191,7 @@ int main(int argc, char** argv)
     }
     if (o.bench) {
         std::printf("calls=%ld speed=%d seconds=%.3f\n", totalCalls, o.speed, seconds);
-        std::printf("fps=%.0f\n", static_cast<double>(totalCalls) / seconds);
+        std::printf("fps=%.0f\n", static_cast<double>(totalCalls) * o.speed / seconds);
         std::printf("ips=%.0f\n", static_cast<double>(instructions) / seconds);
     }
     std::fflush(stdout);
