@@ -538,9 +538,10 @@ public:
 private:
     static constexpr int ROM_WINDOW_SIZE = 0x4000;
 
-    // The body of opcode N; a refund of clocks goes to `credit` (the clock
-    // credit, m_cpuRunClock or the execution loop's copy of it).
-    template <int N> void OpCmdT(int& credit);
+    // The body of opcode N. It works on `credit` and `pc`, the clock credit
+    // and the program counter: m_cpuRunClock and m_regPC, or the execution
+    // loop's copies of them.
+    template <int N> void OpCmdT(int& credit, std::uint16_t& pc);
     template <int N> void ExOpCmdT();
 
     void UpdateProcess(int updateClock, int clockStep);

@@ -70,28 +70,34 @@ inline void Gameboy::Fetch(int pc)
 //
 // The handlers run through a switch over the opcode instead of a call through
 // opCmdTbl/exOpCmdTbl: the tables hold exactly these handlers and never change,
-// and the switch lets each handler be inlined into its case. The clock credit
-// and the instruction count live in registers while the loop runs and go back
-// to m_cpuRunClock and m_execCount when it returns; nothing the handlers reach
-// reads either of them.
+// and the switch lets each handler be inlined into its case. The clock credit,
+// the program counter and the instruction count live in registers while the
+// loop runs and go back to m_cpuRunClock, m_regPC and m_execCount when it
+// returns (and PC around an interrupt dispatch); nothing the handlers reach
+// reads them.
 void Gameboy::RunCredit()
 {
     struct Registers {
         Gameboy& g;
         int credit;
+        std::uint16_t pc;
         std::uint64_t executed = 0;
         ~Registers()
         {
             g.m_cpuRunClock = credit;
+            g.m_regPC = pc;
             g.m_execCount += executed;
         }
-    } r{*this, m_cpuRunClock};
+    } r{*this, m_cpuRunClock, m_regPC};
     int& credit = r.credit;
+    std::uint16_t& pc = r.pc;
 
     while (credit > 0) {
         const int pending = m_memData[IF_OFS] & m_memData[IE_OFS];
         if (m_ime && pending != 0) {
+            m_regPC = pc;
             InterruptStep(pending);
+            pc = m_regPC;
         } else if (state != State::OPCODE) {
             if (state == State::STOPPED || pending == 0) {
                 // Idle steps of 4 clocks. Nothing runs while idling, so every
@@ -102,14 +108,14 @@ void Gameboy::RunCredit()
             state = State::OPCODE;  // woken without a dispatch
         }
 
-        const int pc = m_regPC;
-        Fetch(pc);
+        const int at = pc;
+        Fetch(at);
         ++r.executed;
         const int op = m_pcMemCahce0;
         if (op == 0xCB) {
             const int ex = m_pcMemCahce1;
             credit -= exOpCmdClock[ex];
-            m_regPC = static_cast<std::uint16_t>(pc + (haltBugMode ? 1 : 2));
+            pc = static_cast<std::uint16_t>(at + (haltBugMode ? 1 : 2));
             haltBugMode = false;
             switch (ex) {
 #define GBE_CASE(n) \
@@ -119,11 +125,11 @@ void Gameboy::RunCredit()
             }
         } else {
             credit -= opCmdClock[op];
-            m_regPC = static_cast<std::uint16_t>(pc + (haltBugMode ? 0 : 1));
+            pc = static_cast<std::uint16_t>(at + (haltBugMode ? 0 : 1));
             haltBugMode = false;
             switch (op) {
 #define GBE_CASE(n) \
-    case n: OpCmdT<n>(credit); break;
+    case n: OpCmdT<n>(credit, pc); break;
                 GBE_FOR_EACH_OPCODE(GBE_CASE)
 #undef GBE_CASE
             }

@@ -45,7 +45,7 @@ const std::array<int, 256> Gameboy::opCmdClock = {
 const std::array<int, 256> Gameboy::exOpCmdClock = MakeExClockTable();
 
 #define GBE_DEFINE_HANDLERS(n) \
-    void Gameboy::OpCmd##n() { OpCmdT<n>(m_cpuRunClock); } \
+    void Gameboy::OpCmd##n() { OpCmdT<n>(m_cpuRunClock, m_regPC); } \
     void Gameboy::ExOpCmd##n() { ExOpCmdT<n>(); }
 GBE_FOR_EACH_OPCODE(GBE_DEFINE_HANDLERS)
 #undef GBE_DEFINE_HANDLERS

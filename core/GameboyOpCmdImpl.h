@@ -96,15 +96,15 @@ bool Cond(const G& g)
 }
 
 // Operands come from the fetch window; the handler moves PC past them.
-inline int Imm8(G& g)
+inline int Imm8(G& g, std::uint16_t& pc)
 {
-    g.m_regPC = static_cast<std::uint16_t>(g.m_regPC + 1);
+    pc = static_cast<std::uint16_t>(pc + 1);
     return g.m_pcMemCahce1;
 }
 
-inline int Imm16(G& g)
+inline int Imm16(G& g, std::uint16_t& pc)
 {
-    g.m_regPC = static_cast<std::uint16_t>(g.m_regPC + 2);
+    pc = static_cast<std::uint16_t>(pc + 2);
     return g.m_pcMemCahce1 | (g.m_pcMemCahce2 << 8);
 }
 
@@ -192,9 +192,9 @@ int Shift(G& g, int x)
 
 // ADD SP,e and LD HL,SP+e: flags from the unsigned operand byte and the low
 // bits of SP; returns SP + e.
-inline int SpPlusOffset(G& g)
+inline int SpPlusOffset(G& g, std::uint16_t& pc)
 {
-    const int b = Imm8(g);
+    const int b = Imm8(g, pc);
     const int sp = g.m_regSP;
     g.m_flags = (((sp & 0xF) + (b & 0xF)) > 0xF ? FH : 0) | (((sp & 0xFF) + b) > 0xFF ? FC : 0);
     return (sp + static_cast<std::int8_t>(b)) & 0xFFFF;
@@ -222,7 +222,7 @@ inline void Daa(G& g)
 }  // namespace opcmd
 
 template <int N>
-inline void Gameboy::OpCmdT(int& credit)
+inline void Gameboy::OpCmdT(int& credit, std::uint16_t& pc)
 {
     constexpr int x = N >> 6;
     constexpr int y = (N >> 3) & 7;
@@ -244,26 +244,26 @@ inline void Gameboy::OpCmdT(int& credit)
             if constexpr (y == 0) {
                 // NOP
             } else if constexpr (y == 1) {  // LD (nn),SP
-                const int nn = Imm16(g);
+                const int nn = Imm16(g, pc);
                 Mem_setUShort(nn, static_cast<std::uint8_t>(m_regSP >> 8), static_cast<std::uint8_t>(m_regSP));
             } else if constexpr (y == 2) {  // STOP: skips the next byte
-                m_regPC = static_cast<std::uint16_t>(m_regPC + 1);
+                pc = static_cast<std::uint16_t>(pc + 1);
                 if (!speedMode_onStop()) {
                     state = State::STOPPED;
                     m_enableLcd = false;
                 }
             } else if constexpr (y == 3) {  // JR e
                 const int e = static_cast<std::int8_t>(m_pcMemCahce1);
-                m_regPC = static_cast<std::uint16_t>(m_regPC + 1 + e);
+                pc = static_cast<std::uint16_t>(pc + 1 + e);
             } else {  // JR cc,e
                 const int e = static_cast<std::int8_t>(m_pcMemCahce1);
-                m_regPC = static_cast<std::uint16_t>(m_regPC + 1);
-                if (Cond<y - 4>(g)) m_regPC = static_cast<std::uint16_t>(m_regPC + e);
+                pc = static_cast<std::uint16_t>(pc + 1);
+                if (Cond<y - 4>(g)) pc = static_cast<std::uint16_t>(pc + e);
                 else credit += 4;
             }
         } else if constexpr (z == 1) {
             if constexpr (q == 0) {  // LD rr,nn
-                WriteRR<p>(g, Imm16(g));
+                WriteRR<p>(g, Imm16(g, pc));
             } else {  // ADD HL,rr
                 const int hl = HL(g);
                 const int v = ReadRR<p>(g);
@@ -293,7 +293,7 @@ inline void Gameboy::OpCmdT(int& credit)
             m_flags = (m_flags & FC) | ZeroFlag(r) | FN | ((v & 0xF) == 0 ? FH : 0);
             WriteR<y>(g, r);
         } else if constexpr (z == 6) {  // LD r,n
-            WriteR<y>(g, Imm8(g));
+            WriteR<y>(g, Imm8(g, pc));
         } else {
             const int a = m_regA;
             if constexpr (y == 0) {  // RLCA
@@ -322,16 +322,16 @@ inline void Gameboy::OpCmdT(int& credit)
     } else {
         if constexpr (z == 0) {
             if constexpr (y < 4) {  // RET cc
-                if (Cond<y>(g)) m_regPC = static_cast<std::uint16_t>(Pop(g));
+                if (Cond<y>(g)) pc = static_cast<std::uint16_t>(Pop(g));
                 else credit += 8;
             } else if constexpr (y == 4) {  // LDH (n),A
-                Mem_setByteIO(0xFF00 + Imm8(g), m_regA);
+                Mem_setByteIO(0xFF00 + Imm8(g, pc), m_regA);
             } else if constexpr (y == 5) {  // ADD SP,e
-                m_regSP = static_cast<std::uint16_t>(SpPlusOffset(g));
+                m_regSP = static_cast<std::uint16_t>(SpPlusOffset(g, pc));
             } else if constexpr (y == 6) {  // LDH A,(n)
-                m_regA = Mem_getByteIO(0xFF00 + Imm8(g));
+                m_regA = Mem_getByteIO(0xFF00 + Imm8(g, pc));
             } else {  // LD HL,SP+e
-                SetHL(g, SpPlusOffset(g));
+                SetHL(g, SpPlusOffset(g, pc));
             }
         } else if constexpr (z == 1) {
             if constexpr (q == 0) {  // POP rr
@@ -343,34 +343,34 @@ inline void Gameboy::OpCmdT(int& credit)
                     WriteRR<p>(g, v);
                 }
             } else if constexpr (p == 0) {  // RET
-                m_regPC = static_cast<std::uint16_t>(Pop(g));
+                pc = static_cast<std::uint16_t>(Pop(g));
             } else if constexpr (p == 1) {  // RETI
-                m_regPC = static_cast<std::uint16_t>(Pop(g));
+                pc = static_cast<std::uint16_t>(Pop(g));
                 m_pendingEnableInterrupts = -1;
                 m_pendingDisableInterrupts = -1;
                 m_ime = true;
             } else if constexpr (p == 2) {  // JP (HL)
-                m_regPC = static_cast<std::uint16_t>(HL(g));
+                pc = static_cast<std::uint16_t>(HL(g));
             } else {  // LD SP,HL
                 m_regSP = static_cast<std::uint16_t>(HL(g));
             }
         } else if constexpr (z == 2) {
             if constexpr (y < 4) {  // JP cc,nn
-                const int nn = Imm16(g);
-                if (Cond<y>(g)) m_regPC = static_cast<std::uint16_t>(nn);
+                const int nn = Imm16(g, pc);
+                if (Cond<y>(g)) pc = static_cast<std::uint16_t>(nn);
                 else credit += 4;
             } else if constexpr (y == 4) {  // LD (C),A
                 Mem_setByteIO(0xFF00 + m_regC, m_regA);
             } else if constexpr (y == 5) {  // LD (nn),A
-                Mem_setByte(Imm16(g), m_regA);
+                Mem_setByte(Imm16(g, pc), m_regA);
             } else if constexpr (y == 6) {  // LD A,(C)
                 m_regA = Mem_getByteIO(0xFF00 + m_regC);
             } else {  // LD A,(nn)
-                m_regA = Mem_getByte(Imm16(g));
+                m_regA = Mem_getByte(Imm16(g, pc));
             }
         } else if constexpr (z == 3) {
             if constexpr (y == 0) {  // JP nn
-                m_regPC = static_cast<std::uint16_t>(Imm16(g));
+                pc = static_cast<std::uint16_t>(Imm16(g, pc));
             } else if constexpr (y == 6) {  // DI
                 m_pendingEnableInterrupts = -1;
                 m_pendingDisableInterrupts = -1;
@@ -383,10 +383,10 @@ inline void Gameboy::OpCmdT(int& credit)
             // 0xCB (decoded by the loop) and the undefined 0xD3, 0xDB, 0xE3, 0xEB do nothing.
         } else if constexpr (z == 4) {
             if constexpr (y < 4) {  // CALL cc,nn
-                const int nn = Imm16(g);
+                const int nn = Imm16(g, pc);
                 if (Cond<y>(g)) {
-                    Push(g, m_regPC);
-                    m_regPC = static_cast<std::uint16_t>(nn);
+                    Push(g, pc);
+                    pc = static_cast<std::uint16_t>(nn);
                 } else {
                     credit += 8;
                 }
@@ -397,16 +397,16 @@ inline void Gameboy::OpCmdT(int& credit)
                 if constexpr (p == 3) Push(g, (m_regA << 8) | m_flags);
                 else Push(g, ReadRR<p>(g));
             } else if constexpr (p == 0) {  // CALL nn
-                const int nn = Imm16(g);
-                Push(g, m_regPC);
-                m_regPC = static_cast<std::uint16_t>(nn);
+                const int nn = Imm16(g, pc);
+                Push(g, pc);
+                pc = static_cast<std::uint16_t>(nn);
             }
             // 0xDD, 0xED, 0xFD do nothing.
         } else if constexpr (z == 6) {  // ALU A,n
-            Alu<y>(g, Imm8(g));
+            Alu<y>(g, Imm8(g, pc));
         } else {  // RST
-            Push(g, m_regPC);
-            m_regPC = static_cast<std::uint16_t>(y * 8);
+            Push(g, pc);
+            pc = static_cast<std::uint16_t>(y * 8);
         }
     }
 }
