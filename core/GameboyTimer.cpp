@@ -2,6 +2,7 @@
 // execution chunk, before the chunk's instructions run. No audio is produced:
 // the sound unit keeps only what a game can see of it (the sweep written back
 // into NR13/NR14, the envelope and length counters, the status bits of NR52).
+#include <bit>
 #include <cstdint>
 
 #include "core/Gameboy.h"
@@ -10,23 +11,21 @@ namespace GBE {
 namespace {
 
 // Adds `clocks` to an accumulator and returns how many whole periods it
-// passed, leaving the remainder. A chunk passes at most a few periods, so they
-// are counted off one by one; only a far larger sum (a restored state holds
-// whatever it was given) is divided, in 64 bits so that nothing overflows. A
-// period of 0 or less never completes.
+// passed, leaving the remainder. The periods in use are powers of two (a shift
+// and a mask); any other period (a restored state holds whatever it was given)
+// is divided, in 64 bits so that nothing overflows. A period of 0 or less
+// never completes, and a negative sum completes nothing.
 int TakePeriods(int& accumulator, long long clocks, int period)
 {
     long long sum = static_cast<long long>(accumulator) + clocks;
     long long periods = 0;
-    if (period > 0) {
-        if (sum >= 8LL * period) {
+    if (period > 0 && sum >= period) {
+        if ((period & (period - 1)) == 0) {
+            periods = sum >> std::countr_zero(static_cast<unsigned>(period));
+            sum &= period - 1;
+        } else {
             periods = sum / period;
             sum -= periods * period;
-        } else {
-            while (sum >= period) {
-                sum -= period;
-                ++periods;
-            }
         }
     }
     accumulator = static_cast<int>(sum > 0x7FFFFFFF ? 0x7FFFFFFF : sum);

@@ -233,3 +233,28 @@ TEST(Render, AShortBufferGetsOnlyTheLinesThatFit)
         ASSERT_EQ(part[i], ShadeColor(p[143 - i / 160][i % 160].colour)) << i;
     for (int i = 160 * 10; i < static_cast<int>(part.size()); ++i) ASSERT_EQ(part[i].r, 1.0f) << i;
 }
+
+// The decoded LCDC fields come back from a restored state as stored; whatever
+// they hold, drawing reads only video RAM (the sanitizer build checks the
+// accesses) and every line is written.
+TEST(Render, AnyDecodedLcdcFieldsStayInsideVideoRam)
+{
+    struct Fields {
+        int bgMap, wndMap, tileDat, height;
+        bool tileSigned;
+    };
+    for (const Fields f : {Fields{0xFFFF, 0x0000, 0x0000, 0, true}, Fields{0x7FFF, 0xFFF0, 0xFFFF, 1000, false},
+                           Fields{0x9FFF, 0x9FFF, 0x9FF0, -3, true}, Fields{0x8000, 0x8000, 0x8FFF, 7, false}}) {
+        std::vector<GBE::Color> buffer;
+        auto gb = RunScene(5, buffer, 3);  // sprites and background
+        gb->Mem_setByte(Gameboy::LCDC_ADR, 0xF3);
+        gb->m_lcdcBgMapAdr = static_cast<std::uint16_t>(f.bgMap);
+        gb->m_lcdcWndMapAdr = static_cast<std::uint16_t>(f.wndMap);
+        gb->m_lcdcTileDat = static_cast<std::uint16_t>(f.tileDat);
+        gb->m_lcdcSpriteHeight = f.height;
+        gb->m_lcdcTileIdSigned = f.tileSigned;
+        buffer.assign(Gameboy::PIXEL_COUNT, GBE::Color{1.0f, 0.0f, 0.0f, 1.0f});
+        gb->run(buffer, 1);
+        for (const GBE::Color& c : buffer) ASSERT_NE(c.g, 0.0f) << f.bgMap;  // no pixel left red
+    }
+}

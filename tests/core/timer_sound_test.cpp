@@ -189,3 +189,37 @@ TEST(TimerSound, StatusBitsOfARunningProgram)
     EXPECT_EQ(gb->m_ram0[0x42], 0x00);
     EXPECT_EQ(gb->m_ram0[0x43], 0x80);
 }
+
+// A restored state carries these fields as the file gave them: periods of 0 or
+// less, other periods, accumulators and counters at the ends of their range.
+// Stepping never hangs, never overflows, and a usable period still counts.
+TEST(TimerSound, StoredCountersOfAnyValueAreSteppedSafely)
+{
+    auto gb = MakeCore(MakeProgram({0x18, 0xFE}));
+    gb->Mem_setByte(Gameboy::TAC_ADR, 0x05);
+    gb->Mem_setByte(Gameboy::TIMA_ADR, 0);
+    gb->m_tacClock = 100;
+    gb->TimerTick(250);
+    EXPECT_EQ(gb->m_memData[Gameboy::TIMA_OFS], 2);
+    EXPECT_EQ(gb->m_tacMaster, 50);
+
+    gb->m_divClock = 0;
+    gb->m_tacClock = -16;
+    const int div = gb->m_memData[Gameboy::DIV_OFS];
+    gb->TimerTick(256);
+    EXPECT_EQ(gb->m_memData[Gameboy::DIV_OFS], div);
+    EXPECT_EQ(gb->m_memData[Gameboy::TIMA_OFS], 2);
+
+    gb->m_divClock = 256;
+    gb->m_divMaster = 0x7FFFFFFF;
+    gb->m_soundClock = 0x7FFFFFFF;
+    gb->m_nr10EnvTimeMax = 1;
+    gb->m_nr10EnvTime = -0x7FFFFFFF - 1;
+    gb->m_nr10SweepTimeMax = 1;
+    gb->m_nr10SweepTime = -0x7FFFFFFF - 1;
+    gb->TimerTick(256);
+    gb->SoundTick(256);
+    EXPECT_LT(gb->m_divMaster, 256);
+    EXPECT_LT(gb->m_soundClock, 0x4000);
+    EXPECT_EQ(gb->m_nr10EnvTime, gb->m_nr10EnvTimeMax);
+}
