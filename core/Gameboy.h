@@ -264,6 +264,22 @@ public:
 
     // ---- Processor: execution loops and interrupts -----------------------
 
+    // The program counter as an opcode body sees it: a copy for the body and
+    // the next fetch to read, written through to m_regPC at every change, so
+    // that m_regPC is current whenever a body reaches memory (the title read
+    // functions look at it).
+    struct WriteThroughPc {
+        std::uint16_t value;
+        std::uint16_t& home;
+        WriteThroughPc& operator=(std::uint16_t v)
+        {
+            value = v;
+            home = v;
+            return *this;
+        }
+        operator std::uint16_t() const { return value; }
+    };
+
     // Runs `updateClock` clocks in chunks of `clockStep`: each chunk steps the
     // timers and the sound registers, then runs instructions against the clock
     // credit. One loop serves ROM-only cartridges, the other banked ones.
@@ -538,10 +554,9 @@ public:
 private:
     static constexpr int ROM_WINDOW_SIZE = 0x4000;
 
-    // The body of opcode N. It works on `credit` and `pc`, the clock credit
-    // and the program counter: m_cpuRunClock and m_regPC, or the execution
-    // loop's copies of them.
-    template <int N> void OpCmdT(int& credit, std::uint16_t& pc);
+    // The body of opcode N. It works on `credit`, the clock credit
+    // (m_cpuRunClock or the execution loop's copy of it), and on `pc`.
+    template <int N> void OpCmdT(int& credit, WriteThroughPc& pc);
     template <int N> void ExOpCmdT();
 
     void UpdateProcess(int updateClock, int clockStep);

@@ -70,34 +70,31 @@ inline void Gameboy::Fetch(int pc)
 //
 // The handlers run through a switch over the opcode instead of a call through
 // opCmdTbl/exOpCmdTbl: the tables hold exactly these handlers and never change,
-// and the switch lets each handler be inlined into its case. The clock credit,
-// the program counter and the instruction count live in registers while the
-// loop runs and go back to m_cpuRunClock, m_regPC and m_execCount when it
-// returns (and PC around an interrupt dispatch); nothing the handlers reach
-// reads them.
+// and the switch lets each handler be inlined into its case. The clock credit
+// and the instruction count live in registers while the loop runs and go back
+// to m_cpuRunClock and m_execCount when it returns (nothing the handlers reach
+// reads them); the program counter is read from a register copy and written
+// through to m_regPC, which the title read functions look at.
 void Gameboy::RunCredit()
 {
     struct Registers {
         Gameboy& g;
         int credit;
-        std::uint16_t pc;
         std::uint64_t executed = 0;
         ~Registers()
         {
             g.m_cpuRunClock = credit;
-            g.m_regPC = pc;
             g.m_execCount += executed;
         }
-    } r{*this, m_cpuRunClock, m_regPC};
+    } r{*this, m_cpuRunClock};
     int& credit = r.credit;
-    std::uint16_t& pc = r.pc;
+    WriteThroughPc pc{m_regPC, m_regPC};
 
     while (credit > 0) {
         const int pending = m_memData[IF_OFS] & m_memData[IE_OFS];
         if (m_ime && pending != 0) {
-            m_regPC = pc;
             InterruptStep(pending);
-            pc = m_regPC;
+            pc.value = m_regPC;
         } else if (state != State::OPCODE) {
             if (state == State::STOPPED || pending == 0) {
                 // Idle steps of 4 clocks. Nothing runs while idling, so every

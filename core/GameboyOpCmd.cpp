@@ -45,7 +45,11 @@ const std::array<int, 256> Gameboy::opCmdClock = {
 const std::array<int, 256> Gameboy::exOpCmdClock = MakeExClockTable();
 
 #define GBE_DEFINE_HANDLERS(n) \
-    void Gameboy::OpCmd##n() { OpCmdT<n>(m_cpuRunClock, m_regPC); } \
+    void Gameboy::OpCmd##n() \
+    { \
+        WriteThroughPc pc{m_regPC, m_regPC}; \
+        OpCmdT<n>(m_cpuRunClock, pc); \
+    } \
     void Gameboy::ExOpCmd##n() { ExOpCmdT<n>(); }
 GBE_FOR_EACH_OPCODE(GBE_DEFINE_HANDLERS)
 #undef GBE_DEFINE_HANDLERS

@@ -96,13 +96,13 @@ bool Cond(const G& g)
 }
 
 // Operands come from the fetch window; the handler moves PC past them.
-inline int Imm8(G& g, std::uint16_t& pc)
+inline int Imm8(G& g, G::WriteThroughPc& pc)
 {
     pc = static_cast<std::uint16_t>(pc + 1);
     return g.m_pcMemCahce1;
 }
 
-inline int Imm16(G& g, std::uint16_t& pc)
+inline int Imm16(G& g, G::WriteThroughPc& pc)
 {
     pc = static_cast<std::uint16_t>(pc + 2);
     return g.m_pcMemCahce1 | (g.m_pcMemCahce2 << 8);
@@ -192,7 +192,7 @@ int Shift(G& g, int x)
 
 // ADD SP,e and LD HL,SP+e: flags from the unsigned operand byte and the low
 // bits of SP; returns SP + e.
-inline int SpPlusOffset(G& g, std::uint16_t& pc)
+inline int SpPlusOffset(G& g, G::WriteThroughPc& pc)
 {
     const int b = Imm8(g, pc);
     const int sp = g.m_regSP;
@@ -222,7 +222,7 @@ inline void Daa(G& g)
 }  // namespace opcmd
 
 template <int N>
-inline void Gameboy::OpCmdT(int& credit, std::uint16_t& pc)
+inline void Gameboy::OpCmdT(int& credit, WriteThroughPc& pc)
 {
     constexpr int x = N >> 6;
     constexpr int y = (N >> 3) & 7;
