@@ -555,14 +555,14 @@ private:
     static constexpr int ROM_WINDOW_SIZE = 0x4000;
 
     // The body of opcode N. It works on `credit`, the clock credit
-    // (m_cpuRunClock or the execution loop's copy of it), and on `pc`.
-    template <int N> void OpCmdT(int& credit, WriteThroughPc& pc);
+    // (m_cpuRunClock or the execution loop's copy of it), and on `pc`; `b1` and
+    // `b2` are the operand bytes of the fetch window (m_pcMemCahce1 and 2).
+    template <int N> void OpCmdT(int& credit, WriteThroughPc& pc, int b1, int b2);
     template <int N> void ExOpCmdT();
 
     void UpdateProcess(int updateClock, int clockStep);
     void RunCredit();
     void InterruptStep(int pending);
-    void Fetch(int pc);
     void FetchSlow(int pc);
     void CpuChunks(int updateClock, int clockStep);
     void RunLcdOnFrame();

@@ -46,25 +46,6 @@ void Gameboy::InterruptStep(int pending)
     state = State::OPCODE;
 }
 
-// The fetch window: the three bytes at PC, straight from a ROM bank window
-// when all three lie in one, else each from its own place (FetchSlow).
-inline void Gameboy::Fetch(int pc)
-{
-    if (pc < 0x3FFE) {
-        const std::uint8_t* p = m_romPage0 + pc;
-        m_pcMemCahce0 = p[0];
-        m_pcMemCahce1 = p[1];
-        m_pcMemCahce2 = p[2];
-    } else if (pc >= 0x4000 && pc < 0x7FFE) {
-        const std::uint8_t* p = m_romPage1 + (pc - 0x4000);
-        m_pcMemCahce0 = p[0];
-        m_pcMemCahce1 = p[1];
-        m_pcMemCahce2 = p[2];
-    } else {
-        FetchSlow(pc);
-    }
-}
-
 // Runs instructions while the clock credit lasts: the interrupt step, the idle
 // step, the fetch, then the handler.
 //
@@ -105,12 +86,27 @@ void Gameboy::RunCredit()
             state = State::OPCODE;  // woken without a dispatch
         }
 
+        // The fetch window: the three bytes at PC, straight from a ROM bank
+        // window when all three lie in one, else each from its own place.
         const int at = pc;
-        Fetch(at);
+        int op, b1, b2;
+        if (at < 0x3FFE || (at >= 0x4000 && at < 0x7FFE)) {
+            const std::uint8_t* p = at < 0x4000 ? m_romPage0 + at : m_romPage1 + (at - 0x4000);
+            op = p[0];
+            b1 = p[1];
+            b2 = p[2];
+            m_pcMemCahce0 = static_cast<std::uint8_t>(op);
+            m_pcMemCahce1 = static_cast<std::uint8_t>(b1);
+            m_pcMemCahce2 = static_cast<std::uint8_t>(b2);
+        } else {
+            FetchSlow(at);
+            op = m_pcMemCahce0;
+            b1 = m_pcMemCahce1;
+            b2 = m_pcMemCahce2;
+        }
         ++r.executed;
-        const int op = m_pcMemCahce0;
         if (op == 0xCB) {
-            const int ex = m_pcMemCahce1;
+            const int ex = b1;
             credit -= exOpCmdClock[ex];
             pc = static_cast<std::uint16_t>(at + (haltBugMode ? 1 : 2));
             haltBugMode = false;
@@ -126,7 +122,7 @@ void Gameboy::RunCredit()
             haltBugMode = false;
             switch (op) {
 #define GBE_CASE(n) \
-    case n: OpCmdT<n>(credit, pc); break;
+    case n: OpCmdT<n>(credit, pc, b1, b2); break;
                 GBE_FOR_EACH_OPCODE(GBE_CASE)
 #undef GBE_CASE
             }

@@ -48,7 +48,7 @@ const std::array<int, 256> Gameboy::exOpCmdClock = MakeExClockTable();
     void Gameboy::OpCmd##n() \
     { \
         WriteThroughPc pc{m_regPC, m_regPC}; \
-        OpCmdT<n>(m_cpuRunClock, pc); \
+        OpCmdT<n>(m_cpuRunClock, pc, m_pcMemCahce1, m_pcMemCahce2); \
     } \
     void Gameboy::ExOpCmd##n() { ExOpCmdT<n>(); }
 GBE_FOR_EACH_OPCODE(GBE_DEFINE_HANDLERS)

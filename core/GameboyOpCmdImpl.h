@@ -95,17 +95,18 @@ bool Cond(const G& g)
     else return (g.m_flags & FC) != 0;
 }
 
-// Operands come from the fetch window; the handler moves PC past them.
-inline int Imm8(G& g, G::WriteThroughPc& pc)
+// Operands come from the fetch window (b1, b2: its bytes 1 and 2); the handler
+// moves PC past them.
+inline int Imm8(G::WriteThroughPc& pc, int b1)
 {
     pc = static_cast<std::uint16_t>(pc + 1);
-    return g.m_pcMemCahce1;
+    return b1;
 }
 
-inline int Imm16(G& g, G::WriteThroughPc& pc)
+inline int Imm16(G::WriteThroughPc& pc, int b1, int b2)
 {
     pc = static_cast<std::uint16_t>(pc + 2);
-    return g.m_pcMemCahce1 | (g.m_pcMemCahce2 << 8);
+    return b1 | (b2 << 8);
 }
 
 inline void Push(G& g, int v)
@@ -192,9 +193,9 @@ int Shift(G& g, int x)
 
 // ADD SP,e and LD HL,SP+e: flags from the unsigned operand byte and the low
 // bits of SP; returns SP + e.
-inline int SpPlusOffset(G& g, G::WriteThroughPc& pc)
+inline int SpPlusOffset(G& g, G::WriteThroughPc& pc, int b1)
 {
-    const int b = Imm8(g, pc);
+    const int b = Imm8(pc, b1);
     const int sp = g.m_regSP;
     g.m_flags = (((sp & 0xF) + (b & 0xF)) > 0xF ? FH : 0) | (((sp & 0xFF) + b) > 0xFF ? FC : 0);
     return (sp + static_cast<std::int8_t>(b)) & 0xFFFF;
@@ -222,7 +223,7 @@ inline void Daa(G& g)
 }  // namespace opcmd
 
 template <int N>
-inline void Gameboy::OpCmdT(int& credit, WriteThroughPc& pc)
+inline void Gameboy::OpCmdT(int& credit, WriteThroughPc& pc, int b1, int b2)
 {
     constexpr int x = N >> 6;
     constexpr int y = (N >> 3) & 7;
@@ -244,7 +245,7 @@ inline void Gameboy::OpCmdT(int& credit, WriteThroughPc& pc)
             if constexpr (y == 0) {
                 // NOP
             } else if constexpr (y == 1) {  // LD (nn),SP
-                const int nn = Imm16(g, pc);
+                const int nn = Imm16(pc, b1, b2);
                 Mem_setUShort(nn, static_cast<std::uint8_t>(m_regSP >> 8), static_cast<std::uint8_t>(m_regSP));
             } else if constexpr (y == 2) {  // STOP: skips the next byte
                 pc = static_cast<std::uint16_t>(pc + 1);
@@ -253,17 +254,17 @@ inline void Gameboy::OpCmdT(int& credit, WriteThroughPc& pc)
                     m_enableLcd = false;
                 }
             } else if constexpr (y == 3) {  // JR e
-                const int e = static_cast<std::int8_t>(m_pcMemCahce1);
+                const int e = static_cast<std::int8_t>(b1);
                 pc = static_cast<std::uint16_t>(pc + 1 + e);
             } else {  // JR cc,e
-                const int e = static_cast<std::int8_t>(m_pcMemCahce1);
+                const int e = static_cast<std::int8_t>(b1);
                 pc = static_cast<std::uint16_t>(pc + 1);
                 if (Cond<y - 4>(g)) pc = static_cast<std::uint16_t>(pc + e);
                 else credit += 4;
             }
         } else if constexpr (z == 1) {
             if constexpr (q == 0) {  // LD rr,nn
-                WriteRR<p>(g, Imm16(g, pc));
+                WriteRR<p>(g, Imm16(pc, b1, b2));
             } else {  // ADD HL,rr
                 const int hl = HL(g);
                 const int v = ReadRR<p>(g);
@@ -293,7 +294,7 @@ inline void Gameboy::OpCmdT(int& credit, WriteThroughPc& pc)
             m_flags = (m_flags & FC) | ZeroFlag(r) | FN | ((v & 0xF) == 0 ? FH : 0);
             WriteR<y>(g, r);
         } else if constexpr (z == 6) {  // LD r,n
-            WriteR<y>(g, Imm8(g, pc));
+            WriteR<y>(g, Imm8(pc, b1));
         } else {
             const int a = m_regA;
             if constexpr (y == 0) {  // RLCA
@@ -325,13 +326,13 @@ inline void Gameboy::OpCmdT(int& credit, WriteThroughPc& pc)
                 if (Cond<y>(g)) pc = static_cast<std::uint16_t>(Pop(g));
                 else credit += 8;
             } else if constexpr (y == 4) {  // LDH (n),A
-                Mem_setByteIO(0xFF00 + Imm8(g, pc), m_regA);
+                Mem_setByteIO(0xFF00 + Imm8(pc, b1), m_regA);
             } else if constexpr (y == 5) {  // ADD SP,e
-                m_regSP = static_cast<std::uint16_t>(SpPlusOffset(g, pc));
+                m_regSP = static_cast<std::uint16_t>(SpPlusOffset(g, pc, b1));
             } else if constexpr (y == 6) {  // LDH A,(n)
-                m_regA = Mem_getByteIO(0xFF00 + Imm8(g, pc));
+                m_regA = Mem_getByteIO(0xFF00 + Imm8(pc, b1));
             } else {  // LD HL,SP+e
-                SetHL(g, SpPlusOffset(g, pc));
+                SetHL(g, SpPlusOffset(g, pc, b1));
             }
         } else if constexpr (z == 1) {
             if constexpr (q == 0) {  // POP rr
@@ -356,21 +357,21 @@ inline void Gameboy::OpCmdT(int& credit, WriteThroughPc& pc)
             }
         } else if constexpr (z == 2) {
             if constexpr (y < 4) {  // JP cc,nn
-                const int nn = Imm16(g, pc);
+                const int nn = Imm16(pc, b1, b2);
                 if (Cond<y>(g)) pc = static_cast<std::uint16_t>(nn);
                 else credit += 4;
             } else if constexpr (y == 4) {  // LD (C),A
                 Mem_setByteIO(0xFF00 + m_regC, m_regA);
             } else if constexpr (y == 5) {  // LD (nn),A
-                Mem_setByte(Imm16(g, pc), m_regA);
+                Mem_setByte(Imm16(pc, b1, b2), m_regA);
             } else if constexpr (y == 6) {  // LD A,(C)
                 m_regA = Mem_getByteIO(0xFF00 + m_regC);
             } else {  // LD A,(nn)
-                m_regA = Mem_getByte(Imm16(g, pc));
+                m_regA = Mem_getByte(Imm16(pc, b1, b2));
             }
         } else if constexpr (z == 3) {
             if constexpr (y == 0) {  // JP nn
-                pc = static_cast<std::uint16_t>(Imm16(g, pc));
+                pc = static_cast<std::uint16_t>(Imm16(pc, b1, b2));
             } else if constexpr (y == 6) {  // DI
                 m_pendingEnableInterrupts = -1;
                 m_pendingDisableInterrupts = -1;
@@ -383,7 +384,7 @@ inline void Gameboy::OpCmdT(int& credit, WriteThroughPc& pc)
             // 0xCB (decoded by the loop) and the undefined 0xD3, 0xDB, 0xE3, 0xEB do nothing.
         } else if constexpr (z == 4) {
             if constexpr (y < 4) {  // CALL cc,nn
-                const int nn = Imm16(g, pc);
+                const int nn = Imm16(pc, b1, b2);
                 if (Cond<y>(g)) {
                     Push(g, pc);
                     pc = static_cast<std::uint16_t>(nn);
@@ -397,13 +398,13 @@ inline void Gameboy::OpCmdT(int& credit, WriteThroughPc& pc)
                 if constexpr (p == 3) Push(g, (m_regA << 8) | m_flags);
                 else Push(g, ReadRR<p>(g));
             } else if constexpr (p == 0) {  // CALL nn
-                const int nn = Imm16(g, pc);
+                const int nn = Imm16(pc, b1, b2);
                 Push(g, pc);
                 pc = static_cast<std::uint16_t>(nn);
             }
             // 0xDD, 0xED, 0xFD do nothing.
         } else if constexpr (z == 6) {  // ALU A,n
-            Alu<y>(g, Imm8(g, pc));
+            Alu<y>(g, Imm8(pc, b1));
         } else {  // RST
             Push(g, pc);
             pc = static_cast<std::uint16_t>(y * 8);
