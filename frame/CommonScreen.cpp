@@ -1,6 +1,6 @@
 #include "frame/CommonScreen.h"
 
-#include "frame/standin/MessageManager.h"
+#include "frame/MessageManager.h"
 #include "frame/standin/StandInViews.h"
 #include "platform/Input.h"
 

@@ -1,6 +1,7 @@
 // The frame's component kinds that layouts may name.
 #include <mutex>
 
+#include "frame/BindMenuMessage.h"
 #include "frame/CanvasMatching.h"
 #include "frame/ViewBase.h"
 #include "frame/ViewComponentCollection.h"
@@ -14,5 +15,6 @@ void RegisterFrameComponents()
         platform::ComponentRegistry::Register<AutoMatchWidthOrHeight>("AutoMatchWidthOrHeight");
         platform::ComponentRegistry::Register<SpriteList>("SpriteList");
         platform::ComponentRegistry::Register<ViewBase::OnSelectComponent>("OnSelectComponent");
+        platform::ComponentRegistry::Register<BindMenuMessage>("BindMenuMessage");
     });
 }

@@ -3,7 +3,7 @@
 #include "frame/GameScreenManager.h"
 #include "frame/ViewManager.h"
 #include "frame/standin/DialogScreen.h"
-#include "frame/standin/MessageManager.h"
+#include "frame/MessageManager.h"
 #include "input/EngineInputHost.h"
 #include "platform/ui/EventSystem.h"
 #include "input/GameInputManager.h"
@@ -50,8 +50,8 @@ void SystemManager::Awake()
     env.resolutionHeight = [] { return platform::Screen::CurrentResolution().height; };
     env.fullScreenMode = [] { return static_cast<int>(platform::Screen::GetFullScreenMode()); };
     env.openOkDialog = [](std::int32_t title, std::int32_t text, SaveEnvironment::DialogClosed closed) {
-        DialogScreen::CreateDialog(nullptr, MessageManager::GetMessage(MessageType::Menu, title),
-                                   MessageManager::GetMessage(MessageType::Menu, text), DialogButtonSet::Ok,
+        DialogScreen::CreateDialog(nullptr, MessageManager::GetText(MessageType::Menu, title),
+                                   MessageManager::GetText(MessageType::Menu, text), DialogButtonSet::Ok,
                                    [closed = std::move(closed)](DialogButtonId) { closed(); });
     };
     env.quit = [] { platform::Application::Quit(); };

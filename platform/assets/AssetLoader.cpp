@@ -39,8 +39,13 @@ using detail::AssetOperation;
 
 namespace {
 
+#ifndef GB_GENERATED_ASSETS
+#define GB_GENERATED_ASSETS ""
+#endif
+
 struct LoaderState {
     std::string root = "assets";
+    std::string generatedRoot = GB_GENERATED_ASSETS;
     int completionFrames = 1;
     std::map<std::string, std::string> failures;
     std::vector<std::shared_ptr<AssetOperation>> pending;
@@ -276,6 +281,12 @@ void AssetLoader::SetRoot(const std::string& folder)
     State().cache.clear();
 }
 const std::string& AssetLoader::Root() { return State().root; }
+void AssetLoader::SetGeneratedRoot(const std::string& folder)
+{
+    State().generatedRoot = folder;
+    State().cache.clear();
+}
+const std::string& AssetLoader::GeneratedRoot() { return State().generatedRoot; }
 void AssetLoader::SetCompletionFrames(int frames) { State().completionFrames = frames < 0 ? 0 : frames; }
 int AssetLoader::CompletionFrames() { return State().completionFrames; }
 void AssetLoader::InjectFailure(const std::string& address, const std::string& message)
@@ -318,18 +329,24 @@ std::optional<std::string> AssetLoader::ResolveFile(const std::string& address, 
         error = "no assets folder \"" + Root() + "\"";
         return std::nullopt;
     }
-    for (const std::string& ext : Extensions(type)) {
-        const fs::path candidate = root / (address + ext);
-        if (!fs::is_regular_file(candidate, ec)) continue;
-        // A link inside the folder may point anywhere; only files inside count.
-        const fs::path real = fs::weakly_canonical(candidate, ec);
-        const std::string r = real.string(), base = root.string() + "/";
-        if (ec || r.compare(0, base.size(), base) != 0) {
-            error = "\"" + address + "\" leads outside the assets folder";
-            return std::nullopt;
-        }
-        return real.string();
+    std::vector<fs::path> folders{root};
+    if (!GeneratedRoot().empty()) {
+        const fs::path generated = fs::weakly_canonical(fs::path(GeneratedRoot()), ec);
+        if (!ec && generated != root) folders.push_back(generated);
     }
+    for (const fs::path& folder : folders)
+        for (const std::string& ext : Extensions(type)) {
+            const fs::path candidate = folder / (address + ext);
+            if (!fs::is_regular_file(candidate, ec)) continue;
+            // A link inside the folder may point anywhere; only files inside count.
+            const fs::path real = fs::weakly_canonical(candidate, ec);
+            const std::string r = real.string(), base = folder.string() + "/";
+            if (ec || r.compare(0, base.size(), base) != 0) {
+                error = "\"" + address + "\" leads outside the assets folder";
+                return std::nullopt;
+            }
+            return real.string();
+        }
     error = "no asset \"" + address + "\" in \"" + Root() + "\"";
     return std::nullopt;
 }
@@ -423,6 +440,9 @@ void AssetLoader::SchedulePump()
 void AssetLoader::Pump()
 {
     LoaderState& s = State();
+    // This pump runs now: a request made while it completes others (a layout
+    // whose components load assets) schedules the next pump.
+    s.pumpToken.reset();
     std::vector<std::shared_ptr<AssetOperation>> due;
     for (auto it = s.pending.begin(); it != s.pending.end();) {
         if ((*it)->released) {
@@ -434,16 +454,15 @@ void AssetLoader::Pump()
             ++it;
         }
     }
-    // The token of this pump is gone once it returns; a new one follows when
-    // requests are still waiting.
-    if (!s.pending.empty()) {
-        if (Engine* engine = Engine::Current()) {
-            auto token = std::make_shared<int>(0);
-            s.pumpToken = token;
-            engine->Post([token] { Pump(); });
-        }
+    // Each completion is a boundary of its own: a continuation that raises
+    // is reported and the others still complete.
+    for (auto& op : due) {
+        if (Engine* engine = Engine::Current())
+            engine->Guard("an asset load's completion", [&] { Complete(op); });
+        else
+            Complete(op);
     }
-    for (auto& op : due) Complete(op);
+    if (!s.pending.empty()) SchedulePump();  // nothing when one is scheduled already
 }
 
 void AssetLoader::Complete(const std::shared_ptr<AssetOperation>& op)

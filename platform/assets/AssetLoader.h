@@ -93,6 +93,11 @@ public:
     // The assets folder (default "assets", relative to the working folder).
     static void SetRoot(const std::string& folder);
     static const std::string& Root();
+    // A second folder, searched after the assets folder: the assets the build
+    // generates (the message tables, the stand-in sounds). By default the
+    // build's own "assets" folder; empty searches only the assets folder.
+    static void SetGeneratedRoot(const std::string& folder);
+    static const std::string& GeneratedRoot();
 
     // Starts a load of `address` as one of the kinds: TextAsset, Texture2D,
     // Sprite, SpriteSheet, Material, TemplateAsset (a layout).
@@ -117,7 +122,8 @@ public:
     // The file an address stands for as a kind (the first existing one of the
     // kind's file names), or none and `error` set. An address is a relative
     // path of names separated by "/" without "." or ".." parts; it never
-    // leads outside the assets folder.
+    // leads outside the folder it is found in (the assets folder, then the
+    // generated one).
     static std::optional<std::string> ResolveFile(const std::string& address, const std::type_info& type,
                                                   std::string& error);
     // Nothing when the address is well formed, else why not.

@@ -6,7 +6,7 @@
 #include "FrameFixture.h"
 #include "frame/CommonScreen.h"
 #include "frame/ViewManager.h"
-#include "frame/standin/MessageManager.h"
+#include "frame/MessageManager.h"
 #include "frame/standin/StandInViews.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "frame/GameBoot.h"
 #include "frame/ViewManager.h"
 #include "frame/standin/LogoScreen.h"
-#include "frame/standin/MessageManager.h"
+#include "frame/MessageManager.h"
 #include "frame/standin/StandInViews.h"
 #include "platform/Application.h"
 #include "platform/Screen.h"

@@ -98,6 +98,26 @@ TEST_F(AssetLoaderTest, ALoadCompletesOnTheMainThreadAfterTheSetFramesAndIsRelea
     EXPECT_EQ(AssetLoader::LiveHandleCount(), 0);
 }
 
+TEST_F(AssetLoaderTest, ARequestMadeByACompletionCompletesAndARaisingOneStopsNoOther)
+{
+    // A layout whose components ask for assets asks from inside a completion.
+    AssetHandle inner;
+    AssetHandle outer = AssetLoader::LoadAssetAsync<TextAsset>("Credit/License");
+    outer.AddCompleted([&] { inner = AssetLoader::LoadAssetAsync<TextAsset>("Credit/License"); });
+    AssetHandle raising = AssetLoader::LoadAssetAsync<TextAsset>("Credit/License");
+    raising.AddCompleted([] { throw std::runtime_error("a continuation fails"); });
+    AssetHandle after = AssetLoader::LoadAssetAsync<TextAsset>("Credit/License");
+    testing::internal::CaptureStderr();
+    Frames(1);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("a continuation fails"), std::string::npos);
+    EXPECT_TRUE(after.IsDone());
+    ASSERT_TRUE(inner.IsValid());
+    EXPECT_FALSE(inner.IsDone());
+    Frames(1);
+    EXPECT_TRUE(inner.IsDone());
+    for (const AssetHandle& h : {outer, inner, raising, after}) AssetLoader::Release(h);
+}
+
 TEST_F(AssetLoaderTest, ZeroFramesCompletesInsideTheRequest)
 {
     AssetLoader::SetCompletionFrames(0);

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "frame/standin/DialogScreen.h"
-#include "frame/standin/MessageManager.h"
+#include "frame/MessageManager.h"
 #include "platform/DataFolder.h"
 #include "platform/TempDataFolder.h"
 #include "save/SaveDataManager.h"
