@@ -5,10 +5,13 @@
 #include "frame/CanvasMatching.h"
 #include "frame/ViewBase.h"
 #include "frame/ViewComponentCollection.h"
+#include "input/InputComponents.h"
 
 void RegisterFrameComponents()
 {
     static std::once_flag once;
+    // The input layer's gesture detectors and glyph widgets sit on the views' layouts too.
+    RegisterInputComponents();
     std::call_once(once, [] {
         platform::ComponentRegistry::Register<ViewComponentCollection>("ViewComponentCollection");
         platform::ComponentRegistry::Register<ViewComponentCollectionDontCSOutput>("ViewComponentCollectionDontCSOutput");

@@ -15,31 +15,23 @@ using Key = GameInputManager::Key;
 
 void SteamKeyImage::SetKeyImage(std::int32_t keyCode)
 {
-    if (keyCode != CodeOf(platform::KeyCode::None) && m_image) {
-        const auto it = m_keyImageList.find(keyCode);
-        if (it != m_keyImageList.end())
-            m_image->SetSprite(it->second);
-    }
+    SpritePtr sprite;
+    if (keyCode != CodeOf(platform::KeyCode::None) && m_image && m_keyImageList.TryGetValue(keyCode, sprite))
+        m_image->sprite = std::move(sprite);
     m_keycode = keyCode;
     m_gameKey = Key::None;
 }
 
 void SteamKeyImage::SetKeyImage(Key gameKey)
 {
-    if (gameKey != Key::None && m_image) {
-        const auto it = m_gameKeyImageList.find(gameKey);
-        if (it != m_gameKeyImageList.end())
-            m_image->SetSprite(it->second);
-    }
+    SpritePtr sprite;
+    if (gameKey != Key::None && m_image && m_gameKeyImageList.TryGetValue(gameKey, sprite))
+        m_image->sprite = std::move(sprite);
     m_keycode = CodeOf(platform::KeyCode::None);
     m_gameKey = gameKey;
 }
 
-void SteamKeyImage::Awake()
-{
-    if (m_object)
-        m_object->SetActive(false);
-}
+void SteamKeyImage::Awake() { GetGameObject()->SetActive(false); }
 
 void SteamKeyImage::OnEnable()
 {
@@ -160,6 +152,24 @@ void SteamOperationIcon::UpdateController(const std::optional<std::vector<System
     }
     if (m_inputKeyIndex == eInputKey::ChangeLanguage)
         m_steamKeyImage->SetKeyImage(Key::L);
+}
+
+void SteamKeyImage::Serialize(platform::Archive& ar)
+{
+    ar.Field("m_image", m_image);
+    ar.Field("m_keyImageList", m_keyImageList);
+    ar.Field("m_gameKeyImageList", m_gameKeyImageList);
+}
+
+void SteamOperationIcon::Serialize(platform::Archive& ar)
+{
+    ar.Field("m_steamKeyImage", m_steamKeyImage);
+    ar.Field("m_inputKeyIndex", m_inputKeyIndex);
+    ar.Field("m_inputType", m_inputType);
+    ar.Field("m_qwertyKeyCode", m_qwertyKeyCode);
+    ar.Field("m_azertyKeyCode", m_azertyKeyCode);
+    ar.Field("m_qwertzKeyCode", m_qwertzKeyCode);
+    ar.Field("m_controllerKey", m_controllerKey);
 }
 
 Key SteamOperationIcon::GetControllerInputKey(Key inputkey, const SystemSaveData* record)

@@ -5,23 +5,32 @@
 #include <optional>
 #include <vector>
 
+#include "frame/SerializableDictionary.h"
 #include "input/GameInputManager.h"
-#include "input/GlyphWidget.h"
+#include "platform/Serialization.h"
+#include "platform/Texture.h"
+#include "platform/ui/Graphic.h"
 #include "save/SystemSave.h"
 
 class SystemSaveData;
 
-// Shows the sprite of a keyboard key code or of a logical key, looked up in two
-// tables filled by the layout. Meant for the desktop; on the phone it hides its
-// object as soon as it is created, although its setters are still called.
-class SteamKeyImage {
+// Shows the sprite of a keyboard key code or of a logical key on an image,
+// looked up in two tables the layout fills. Meant for the desktop; on the
+// phone it hides its object as soon as it is created, although its setters
+// are still called.
+class SteamKeyImage : public platform::SerializedComponent {
 public:
     using Key = GameInputManager::Key;
+    using SpritePtr = std::shared_ptr<platform::Sprite>;
 
-    SteamKeyImage(IGlyphObject* object, IGlyphImage* image) : m_object(object), m_image(image) {}
+    // Key code -> sprite.
+    class KeyImageDictionary : public Vop::SerializableDictionary<std::int32_t, SpritePtr> {};
+    // Logical key -> sprite.
+    class GameKeyImageDictionary : public Vop::SerializableDictionary<Key, SpritePtr> {};
 
-    std::map<std::int32_t, GlyphSprite> m_keyImageList;  // key code -> sprite
-    std::map<Key, GlyphSprite> m_gameKeyImageList;       // logical key -> sprite
+    platform::Ref<platform::ui::Image> m_image;
+    KeyImageDictionary m_keyImageList;
+    GameKeyImageDictionary m_gameKeyImageList;
 
     // Shows the sprite of the code, when the code is not 0 and the table has
     // one (else the sprite stays), and remembers the code.
@@ -29,25 +38,26 @@ public:
     // The same for a logical key.
     void SetKeyImage(Key gameKey);
 
-    // Once when created: hides its object.
-    void Awake();
-    // Re-applies what it remembers.
-    void OnEnable();
-
     std::int32_t GetKeyCode() const { return m_keycode; }
     Key GetGameKey() const { return m_gameKey; }
 
+    void Serialize(platform::Archive& archive) override;
+
+protected:
+    // Once when created: hides its object.
+    void Awake() override;
+    // Re-applies what it remembers.
+    void OnEnable() override;
+
 private:
-    IGlyphObject* m_object;
-    IGlyphImage* m_image;
     std::int32_t m_keycode = 0;
     Key m_gameKey = Key::None;
 };
 
 // Chooses what a SteamKeyImage shows: the key bound to one of eleven editable
 // logical keys, fixed key codes per keyboard layout, or a fixed logical key for
-// game pads.
-class SteamOperationIcon {
+// game pads. The layout gives the key image, the key and the fixed codes.
+class SteamOperationIcon : public platform::SerializedComponent {
 public:
     using Key = GameInputManager::Key;
     using Layout = GameInputManager::eKeyboardLayout;
@@ -68,7 +78,7 @@ public:
     };
     static const std::vector<Key> ro_editableInputKeyList;
 
-    explicit SteamOperationIcon(SteamKeyImage* image) : m_steamKeyImage(image) {}
+    platform::Ref<SteamKeyImage> m_steamKeyImage;
 
     void SetMenuIcon(std::int32_t qwerty, std::int32_t azerty, std::int32_t qwertz, Key controller);
     // A key not in the editable list leaves the choice unchanged.
@@ -97,9 +107,11 @@ public:
     // that has none.
     static Key AxisKey(const SystemSave::PadAxisData& axis);
 
+    void Serialize(platform::Archive& archive) override;
+
 private:
-    SteamKeyImage* m_steamKeyImage;
     eInputKey m_inputKeyIndex = eInputKey::_Count;
+    GameInputManager::eLastInputType m_inputType = GameInputManager::eLastInputType::Keyboard;
     std::int32_t m_qwertyKeyCode = 0;
     std::int32_t m_azertyKeyCode = 0;
     std::int32_t m_qwertzKeyCode = 0;
@@ -107,15 +119,38 @@ private:
 };
 
 // Marks the images meant for phones: shows its object when created.
-class iOSAndroidButtonImage {
-public:
-    explicit iOSAndroidButtonImage(IGlyphObject* object) : m_object(object) {}
-    void Awake()
-    {
-        if (m_object)
-            m_object->SetActive(true);
-    }
-
-private:
-    IGlyphObject* m_object;
+class iOSAndroidButtonImage : public platform::SerializedComponent {
+protected:
+    void Awake() override { GetGameObject()->SetActive(true); }
 };
+
+// Layouts name the keys and choices by member name.
+GB_ENUM_NAMES(GameInputManager::Key, {"None", GameInputManager::Key::None}, {"Up", GameInputManager::Key::Up},
+              {"Down", GameInputManager::Key::Down}, {"Left", GameInputManager::Key::Left},
+              {"Right", GameInputManager::Key::Right}, {"L", GameInputManager::Key::L}, {"R", GameInputManager::Key::R},
+              {"Decide", GameInputManager::Key::Decide}, {"Cancel", GameInputManager::Key::Cancel},
+              {"Start", GameInputManager::Key::Start}, {"Select", GameInputManager::Key::Select},
+              {"X", GameInputManager::Key::X}, {"Y", GameInputManager::Key::Y}, {"ZL", GameInputManager::Key::ZL},
+              {"ZR", GameInputManager::Key::ZR}, {"L3", GameInputManager::Key::L3}, {"R3", GameInputManager::Key::R3},
+              {"GameUp", GameInputManager::Key::GameUp}, {"GameDown", GameInputManager::Key::GameDown},
+              {"GameLeft", GameInputManager::Key::GameLeft}, {"GameRight", GameInputManager::Key::GameRight},
+              {"GameA", GameInputManager::Key::GameA}, {"GameB", GameInputManager::Key::GameB},
+              {"GameStart", GameInputManager::Key::GameStart}, {"GameSelect", GameInputManager::Key::GameSelect},
+              {"GameOptionMenu", GameInputManager::Key::GameOptionMenu},
+              {"GameDispSize", GameInputManager::Key::GameDispSize},
+              {"GameGameSpeed", GameInputManager::Key::GameGameSpeed},
+              {"FullScreen", GameInputManager::Key::FullScreen},
+              {"ChangeLanguage", GameInputManager::Key::ChangeLanguage});
+GB_ENUM_NAMES(GameInputManager::eLastInputType, {"Keyboard", GameInputManager::eLastInputType::Keyboard},
+              {"Controller", GameInputManager::eLastInputType::Controller});
+GB_ENUM_NAMES(SteamOperationIcon::eInputKey, {"GameUp", SteamOperationIcon::eInputKey::GameUp},
+              {"GameDown", SteamOperationIcon::eInputKey::GameDown},
+              {"GameLeft", SteamOperationIcon::eInputKey::GameLeft},
+              {"GameRight", SteamOperationIcon::eInputKey::GameRight},
+              {"GameA", SteamOperationIcon::eInputKey::GameA}, {"GameB", SteamOperationIcon::eInputKey::GameB},
+              {"GameStart", SteamOperationIcon::eInputKey::GameStart},
+              {"GameSelect", SteamOperationIcon::eInputKey::GameSelect},
+              {"GameDispSize", SteamOperationIcon::eInputKey::GameDispSize},
+              {"GameGameSpeed", SteamOperationIcon::eInputKey::GameGameSpeed},
+              {"ChangeLanguage", SteamOperationIcon::eInputKey::ChangeLanguage},
+              {"_Count", SteamOperationIcon::eInputKey::_Count});

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "platform/Screen.h"
+#include "platform/Time.h"
+
 void JudgeFlick::OnBeginDrag(platform::Vector2 position)
 {
     m_posList.clear();
@@ -13,6 +16,11 @@ void JudgeFlick::OnDrag(platform::Vector2 position)
     m_posList.push_back(position);
     if (m_posList.size() > static_cast<std::size_t>(ro_posMax))
         m_posList.pop_front();
+}
+
+JudgeFlick::eFlickDir JudgeFlick::IsFlick() const
+{
+    return IsFlick(static_cast<float>(platform::Screen::Width()), static_cast<float>(platform::Screen::Height()));
 }
 
 JudgeFlick::eFlickDir JudgeFlick::IsFlick(float screenWidth, float screenHeight) const
@@ -62,3 +70,7 @@ void CheckPressTime::Update(float deltaTime)
     if (m_longClickTime <= m_time)
         m_bLongClick = true;
 }
+
+void CheckPressTime::Update() { Update(platform::Time::DeltaTime()); }
+
+void CheckPressTime::Serialize(platform::Archive& ar) { ar.Field("m_longClickTime", m_longClickTime); }

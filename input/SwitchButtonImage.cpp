@@ -1,5 +1,8 @@
 #include "input/SwitchButtonImage.h"
 
+#include <iostream>
+
+#include "platform/assets/AssetLoader.h"
 #include "save/SaveDataManager.h"
 #include "save/SystemSaveData.h"
 
@@ -163,10 +166,15 @@ SwitchButtonImage::~SwitchButtonImage() = default;  // disposes the handle, if a
 
 void SwitchButtonImage::Awake()
 {
-    if (m_object) {
-        m_object->SetActive(false);
-        m_object->SetEnabled(false);
-    }
+    Image::Awake();
+    GetGameObject()->SetActive(false);
+    SetEnabled(false);
+}
+
+void SwitchButtonImage::OnDestroy()
+{
+    m_handle.reset();
+    Image::OnDestroy();
 }
 
 void SwitchButtonImage::SetButton(Button button)
@@ -196,32 +204,50 @@ Icon SwitchButtonImage::GetIcon(ControllerMode controllerMode) const
 std::shared_ptr<SwitchButtonImage::SpriteLoader> SwitchButtonImage::SpriteLoader::m_instance;
 SwitchButtonImage::SpriteLoader::LoadFn SwitchButtonImage::SpriteLoader::s_load;
 
+std::shared_ptr<void> SwitchButtonImage::SpriteLoader::LoadFromAssets(std::string_view address,
+                                                                       std::function<void(Sprites)> done)
+{
+    const platform::AssetHandle handle = platform::AssetLoader::LoadAssetAsync<platform::SpriteSheet>(std::string(address));
+    handle.AddCompleted([handle, done = std::move(done)] {
+        if (auto sheet = handle.ResultAs<std::shared_ptr<platform::SpriteSheet>>()) {
+            done(sheet->sprites);
+            return;
+        }
+        std::cerr << "error: the glyph sheet \"" << handle.Address()
+                  << "\" did not load: " << handle.OperationException().value_or("no sheet") << "\n";
+        done({});
+    });
+    // Releasing the asset handle is what the returned object stands for.
+    return std::shared_ptr<void>(nullptr, [handle](void*) { platform::AssetLoader::Release(handle); });
+}
+
 std::unique_ptr<SwitchButtonImage::SpriteLoader::Handle> SwitchButtonImage::SpriteLoader::Load()
 {
     if (!m_instance) {
         auto loader = std::make_shared<SpriteLoader>();
         m_instance = loader;
-        if (s_load) {
-            std::weak_ptr<SpriteLoader> weak = loader;
-            loader->m_handle = s_load(Address, [weak](std::vector<NamedSprite> loaded) {
-                if (auto l = weak.lock())
-                    l->OnLoaded(std::move(loaded));
-            });
-        }
+        std::weak_ptr<SpriteLoader> weak = loader;
+        auto done = [weak](Sprites loaded) {
+            if (auto l = weak.lock())
+                l->OnLoaded(std::move(loaded));
+        };
+        loader->m_handle = s_load ? s_load(Address, std::move(done)) : LoadFromAssets(Address, std::move(done));
     }
     return std::make_unique<Handle>(m_instance);
 }
 
-void SwitchButtonImage::SpriteLoader::OnLoaded(std::vector<NamedSprite> loaded)
+void SwitchButtonImage::SpriteLoader::OnLoaded(Sprites loaded)
 {
     // A load that ends after the last handle went is dropped.
     if (m_instance.get() != this)
         return;
     m_sprites.assign(loaded.size(), nullptr);
-    for (NamedSprite& s : loaded) {
+    for (std::shared_ptr<platform::Sprite>& s : loaded) {
+        if (!s)
+            continue;
         for (std::size_t i = 0; i < SpriteName.size(); ++i) {
-            if (SpriteName[i] == s.name && i < m_sprites.size()) {
-                m_sprites[i] = std::move(s.sprite);
+            if (SpriteName[i] == s->name && i < m_sprites.size()) {
+                m_sprites[i] = std::move(s);
                 break;
             }
         }
@@ -243,7 +269,7 @@ SwitchButtonImage::SpriteLoader::Handle::Handle(std::shared_ptr<SpriteLoader> lo
     ++m_loader->m_refCount;
 }
 
-GlyphSprite SwitchButtonImage::SpriteLoader::Handle::GetSprite(Icon icon) const
+std::shared_ptr<platform::Sprite> SwitchButtonImage::SpriteLoader::Handle::GetSprite(Icon icon) const
 {
     const int i = static_cast<int>(icon);
     if (!m_loader || i < 0 || i >= static_cast<int>(m_loader->m_sprites.size()))

@@ -10,16 +10,17 @@
 #include <vector>
 
 #include "input/GameInputManager.h"
-#include "input/GlyphWidget.h"
+#include "platform/Texture.h"
+#include "platform/ui/Graphic.h"
 #include "save/SystemSave.h"
 
 class SystemSaveData;
 
-// The console pad glyph widget: pictures a pad button, named either as a
-// logical button (resolved by the controller mode and the user's key maps) or
-// directly as a glyph. On the phone it hides and disables itself as soon as it
-// is created and never shows a sprite.
-class SwitchButtonImage {
+// The console pad glyph widget, an image control: pictures a pad button, named
+// either as a logical button (resolved by the controller mode and the user's
+// key maps) or directly as a glyph. On the phone it hides and disables itself
+// as soon as it is created and never shows a sprite.
+class SwitchButtonImage : public platform::ui::Image {
 public:
     enum class Button : std::int32_t {
         Invalid = -1,
@@ -86,15 +87,13 @@ public:
     // and released when the last handle is disposed.
     class SpriteLoader {
     public:
-        struct NamedSprite {
-            std::string name;
-            GlyphSprite sprite;
-        };
-        // Starts the asynchronous load of a sprite list and calls `done` when
-        // it completes; the returned object is the asset handle, released
-        // when the loader unloads.
-        using LoadFn = std::function<std::shared_ptr<void>(
-            std::string_view address, std::function<void(std::vector<NamedSprite>)> done)>;
+        using Sprites = std::vector<std::shared_ptr<platform::Sprite>>;
+        // Starts the asynchronous load of a sprite list and calls `done` with
+        // the loaded sprites when it completes (with none when it fails); the
+        // returned object stands for the asset handle and is dropped when the
+        // loader unloads.
+        using LoadFn =
+            std::function<std::shared_ptr<void>(std::string_view address, std::function<void(Sprites)> done)>;
 
         static constexpr std::string_view Address = "Switch/SwitchIcon";
 
@@ -107,7 +106,8 @@ public:
             Handle& operator=(const Handle&) = delete;
 
             // None for a negative glyph, one beyond the sheet, or before the load ends.
-            GlyphSprite GetSprite(Icon icon) const;
+            std::shared_ptr<platform::Sprite> GetSprite(Icon icon) const;
+            // The load has completed (whether or not it succeeded).
             bool IsDone() const;
             void Dispose();
 
@@ -116,15 +116,20 @@ public:
         };
 
         // Makes the shared loader when there is none and returns a new handle
-        // on it. The asset side is set once by the application.
+        // on it.
         static std::unique_ptr<Handle> Load();
+        // Replaces how the sheet is loaded; an empty function restores the
+        // asset loader.
         static void SetLoadFunction(LoadFn load) { s_load = std::move(load); }
+        // The asset loader's way: a sprite sheet at the address, its handle
+        // released with the returned object.
+        static std::shared_ptr<void> LoadFromAssets(std::string_view address, std::function<void(Sprites)> done);
         // The shared loader, while there is one.
         static SpriteLoader* Instance() { return m_instance.get(); }
         int RefCount() const { return m_refCount; }
 
     private:
-        void OnLoaded(std::vector<NamedSprite> loaded);
+        void OnLoaded(Sprites loaded);
         void Unload();
 
         static std::shared_ptr<SpriteLoader> m_instance;
@@ -132,14 +137,11 @@ public:
         int m_refCount = 0;
         bool m_done = false;
         std::shared_ptr<void> m_handle;
-        std::vector<GlyphSprite> m_sprites;
+        Sprites m_sprites;
     };
 
-    explicit SwitchButtonImage(IGlyphObject* object = nullptr) : m_object(object) {}
-    ~SwitchButtonImage();
-
-    // Once when created: hides its object and disables itself.
-    void Awake();
+    SwitchButtonImage() = default;
+    ~SwitchButtonImage() override;
 
     void SetButton(Button button);
     void SetIcon(Icon icon);
@@ -150,8 +152,13 @@ public:
 
     Mode GetMode() const { return m_mode; }
 
+protected:
+    // Once when created: hides its object and disables itself.
+    void Awake() override;
+    // Lets the sheet go, when it holds it.
+    void OnDestroy() override;
+
 private:
-    IGlyphObject* m_object;
     Mode m_mode = Mode::Button;
     Button m_button = Button::Invalid;
     Icon m_icon = Icon::Invalid;
