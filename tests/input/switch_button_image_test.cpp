@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "input/InputComponents.h"
 #include "input/KeyConfigDefault.h"
 #include "input/SwitchButtonImage.h"
+#include "platform/Layout.h"
+#include "platform/assets/AssetLoader.h"
 #include "save/SystemSaveData.h"
+#include "tests/platform/UiFixture.h"
 
 using Button = SwitchButtonImage::Button;
 using Icon = SwitchButtonImage::Icon;
@@ -114,11 +118,22 @@ TEST(SwitchButtonImage, SpriteNamesAreTheGlyphNamesInOrder)
     EXPECT_EQ(static_cast<int>(Icon::StickRLeft), 42);
 }
 
+namespace {
+
+std::shared_ptr<platform::Sprite> NamedSprite(const char* name)
+{
+    auto sprite = std::make_shared<platform::Sprite>(std::make_shared<platform::Texture2D>(1, 1));
+    sprite->name = name;
+    return sprite;
+}
+
+}  // namespace
+
 TEST(SwitchButtonImage, WidgetsShareOneSheetUntilTheLastHandleGoes)
 {
     using Loader = SwitchButtonImage::SpriteLoader;
     int loads = 0;
-    std::function<void(std::vector<Loader::NamedSprite>)> finish;
+    std::function<void(Loader::Sprites)> finish;
     std::weak_ptr<void> assetHandle;
     Loader::SetLoadFunction([&](std::string_view address, auto done) {
         EXPECT_EQ(address, "Switch/SwitchIcon");
@@ -138,8 +153,8 @@ TEST(SwitchButtonImage, WidgetsShareOneSheetUntilTheLastHandleGoes)
 
     // A sheet of four sprites: names are matched, an unknown one is dropped,
     // and a known glyph whose index lies beyond the sheet's length is dropped.
-    auto a = std::make_shared<int>(1), b = std::make_shared<int>(2), zr = std::make_shared<int>(3);
-    finish({{"B", b}, {"Nope", std::make_shared<int>(4)}, {"A", a}, {"ZR", zr}});
+    auto a = NamedSprite("A"), b = NamedSprite("B"), zr = NamedSprite("ZR");
+    finish({b, NamedSprite("Nope"), a, zr});
     EXPECT_TRUE(second->IsDone());
     EXPECT_EQ(first->GetSprite(Icon::A), a);
     EXPECT_EQ(second->GetSprite(Icon::B), b);
@@ -162,22 +177,98 @@ TEST(SwitchButtonImage, WidgetsShareOneSheetUntilTheLastHandleGoes)
     Loader::SetLoadFunction(nullptr);
 }
 
-TEST(SwitchButtonImage, WidgetHidesItselfAndShowsNothing)
-{
-    struct Object : IGlyphObject {
-        int active = -1, enabled = -1;
-        void SetActive(bool a) override { active = a; }
-        void SetEnabled(bool e) override { enabled = e; }
-    } object;
-    SwitchButtonImage image(&object);
-    image.Awake();
-    EXPECT_EQ(object.active, 0);
-    EXPECT_EQ(object.enabled, 0);
+// The sheet and the widget on a running engine with the stand-in assets.
+class SwitchButtonImageAssetsTest : public UiFixture {
+protected:
+    using Loader = SwitchButtonImage::SpriteLoader;
+    void SetUp() override
+    {
+        UiFixture::SetUp();
+        RegisterInputComponents();
+        platform::AssetLoader::SetRoot(GB_SOURCE_DIR "/assets");
+    }
+    void TearDown() override
+    {
+        platform::AssetLoader::ClearInjectedFailures();
+        platform::AssetLoader::SetRoot("assets");
+        UiFixture::TearDown();
+    }
+};
 
-    image.SetButton(Button::B);
-    EXPECT_EQ(image.GetIcon(Mode::SingleL, nullptr), Icon::CrossDown);
-    image.SetIcon(Icon::StickLPress);
-    EXPECT_EQ(image.GetMode(), SwitchButtonImage::Mode::Icon);
-    EXPECT_EQ(image.GetIcon(Mode::SingleL, nullptr), Icon::StickLPress);
-    EXPECT_EQ(object.active, 0);
+TEST_F(SwitchButtonImageAssetsTest, EveryGlyphHasItsSpriteInTheSheetAndTheLastHandleReleasesIt)
+{
+    const int live = platform::AssetLoader::LiveHandleCount();
+    auto first = Loader::Load();
+    auto second = Loader::Load();
+    EXPECT_EQ(platform::AssetLoader::LiveHandleCount(), live + 1);  // one load for both
+    EXPECT_FALSE(first->IsDone());
+    Frames(1);
+    ASSERT_TRUE(first->IsDone());
+    ASSERT_TRUE(second->IsDone());
+    const auto texture = first->GetSprite(Icon::A)->GetTexture();
+    for (int i = 0; i < SwitchButtonImage::IconCount; ++i) {
+        const auto sprite = second->GetSprite(static_cast<Icon>(i));
+        ASSERT_NE(sprite, nullptr) << SwitchButtonImage::SpriteName[i];
+        EXPECT_EQ(sprite->name, SwitchButtonImage::SpriteName[i]);
+        EXPECT_EQ(sprite->GetTexture(), texture);  // one picture
+        EXPECT_EQ(sprite->GetRect().width, 48);
+        EXPECT_EQ(sprite->GetRect().height, 48);
+    }
+    EXPECT_EQ(first->GetSprite(static_cast<Icon>(SwitchButtonImage::IconCount)), nullptr);
+
+    first->Dispose();
+    EXPECT_NE(second->GetSprite(Icon::ZR), nullptr);
+    EXPECT_EQ(platform::AssetLoader::LiveHandleCount(), live + 1);
+    second.reset();
+    EXPECT_EQ(Loader::Instance(), nullptr);
+    EXPECT_EQ(platform::AssetLoader::LiveHandleCount(), live);
+
+    // Released before the load completes: nothing is left behind either.
+    auto early = Loader::Load();
+    early.reset();
+    Frames(1);
+    EXPECT_EQ(platform::AssetLoader::LiveHandleCount(), live);
+}
+
+TEST_F(SwitchButtonImageAssetsTest, ASheetThatDoesNotLoadGivesNoSpritesAndIsReported)
+{
+    const int live = platform::AssetLoader::LiveHandleCount();
+    platform::AssetLoader::InjectFailure("Switch/SwitchIcon", "no such pack");
+    auto handle = Loader::Load();
+    testing::internal::CaptureStderr();
+    Frames(1);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("the glyph sheet \"Switch/SwitchIcon\" did not load: no such pack"), std::string::npos) << err;
+    EXPECT_TRUE(handle->IsDone());
+    EXPECT_EQ(handle->GetSprite(Icon::A), nullptr);
+    handle.reset();
+    EXPECT_EQ(platform::AssetLoader::LiveHandleCount(), live);
+}
+
+TEST_F(SwitchButtonImageAssetsTest, AWidgetInALayoutHidesAndDisablesItselfAndShowsNothing)
+{
+    platform::GameObject* root = Build(R"({"root": {"name": "Root", "components": [{"type": "Canvas"}],
+        "children": [{"name": "Glyph", "components": [{"type": "SwitchButtonImage", "color": "#ff0000"}]}]}})");
+    Frames(1);
+    auto* image = At<SwitchButtonImage>(root, "Glyph");
+    ASSERT_NE(image, nullptr);
+    EXPECT_FALSE(image->GetGameObject()->GetActiveSelf());
+    EXPECT_FALSE(image->IsEnabled());
+
+    image->SetButton(Button::B);
+    EXPECT_EQ(image->GetIcon(Mode::SingleL, nullptr), Icon::CrossDown);
+    image->SetIcon(Icon::StickLPress);
+    EXPECT_EQ(image->GetMode(), SwitchButtonImage::Mode::Icon);
+    EXPECT_EQ(image->GetIcon(Mode::SingleL, nullptr), Icon::StickLPress);
+    Frames(1);
+    EXPECT_FALSE(image->GetGameObject()->GetActiveSelf());
+    EXPECT_EQ(image->sprite, nullptr);
+
+    // A copy of the layout is hidden the same way.
+    platform::GameObject* copy = platform::Instantiate(root, nullptr);
+    Frames(1);
+    auto* copied = At<SwitchButtonImage>(copy, "Glyph");
+    ASSERT_NE(copied, nullptr);
+    EXPECT_FALSE(copied->GetGameObject()->GetActiveSelf());
+    EXPECT_EQ(copied->color, (platform::Color{1, 0, 0, 1}));
 }
