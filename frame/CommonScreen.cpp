@@ -1,6 +1,12 @@
 #include "frame/CommonScreen.h"
 
+#include "frame/DescriptionView.h"
+#include "frame/FadeView.h"
+#include "frame/LoadingView.h"
+#include "frame/MenuSoundView.h"
 #include "frame/MessageManager.h"
+#include "frame/TapEffectView.h"
+#include "frame/TransitionView.h"
 #include "frame/standin/StandInViews.h"
 #include "platform/Input.h"
 

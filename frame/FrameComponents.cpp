@@ -3,6 +3,7 @@
 
 #include "frame/BindMenuMessage.h"
 #include "frame/CanvasMatching.h"
+#include "frame/ScrollText.h"
 #include "frame/ViewBase.h"
 #include "frame/ViewComponentCollection.h"
 #include "input/InputComponents.h"
@@ -19,5 +20,6 @@ void RegisterFrameComponents()
         platform::ComponentRegistry::Register<SpriteList>("SpriteList");
         platform::ComponentRegistry::Register<ViewBase::OnSelectComponent>("OnSelectComponent");
         platform::ComponentRegistry::Register<BindMenuMessage>("BindMenuMessage");
+        platform::ComponentRegistry::Register<ScrollText>("ScrollText");
     });
 }

@@ -6,9 +6,12 @@
 #include "frame/SystemManager.h"
 #include "frame/ViewManager.h"
 
-GameScreenBase::GameScreenBase() : m_loadList(std::make_shared<AwaitableList>()) {}
+GameScreenBase::GameScreenBase()
+    : m_self(std::make_shared<GameScreenBase*>(this)), m_loadList(std::make_shared<AwaitableList>())
+{
+}
 
-GameScreenBase::~GameScreenBase() = default;
+GameScreenBase::~GameScreenBase() { *m_self = nullptr; }
 
 platform::GameObject* GameScreenBase::GetViewParent() { return SystemManager::UIRoot(); }
 

@@ -83,6 +83,9 @@ public:
     void InternalOnApplicationQuit() { OnApplicationQuit(); }
     void InternalOnApplicationPause(bool pauseStatus) { OnApplicationPause(pauseStatus); }
 
+    // Empty once the screen is gone (for holders that may outlive it).
+    std::weak_ptr<GameScreenBase*> Token() const { return m_self; }
+
     // The views bound so far, in binding order.
     const std::vector<std::pair<ViewType, std::shared_ptr<ViewBase>>>& BoundViews() const { return m_viewList; }
 
@@ -118,6 +121,7 @@ protected:
     void AddLoadAwaitable(AwaitablePtr awaitable) { m_loadList->Add(std::move(awaitable)); }
 
 private:
+    std::shared_ptr<GameScreenBase*> m_self;
     bool m_isRequestDead = false;
     bool m_skipEnd = false;
     std::vector<std::pair<ViewType, std::shared_ptr<ViewBase>>> m_viewList;

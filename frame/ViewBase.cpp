@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "frame/DescriptionView.h"
+#include "frame/MenuSoundView.h"
 #include "frame/ViewManager.h"
 #include "platform/Engine.h"
 #include "platform/Time.h"
@@ -521,4 +523,39 @@ void ViewBase::SetScrollItemVisiblePos(platform::ui::RectTransform* itemRect, bo
         if (platform::ui::RectTransform* t = ref.Get()) ScrollItemVisible(t);
         return ++*runs >= 2;
     });
+}
+
+// ---- the shared menu sounds and help line --------------------------------------------
+
+void ViewBase::PlayMenuSe(MenuSeType seType, EndCallback callback)
+{
+    if (!ViewManager::IsExist(ViewTypeOf<MenuSoundView>())) {
+        if (callback) callback();
+        return;
+    }
+    auto view = ViewManager::Bind<MenuSoundView>();
+    if (view)
+        view->PlaySe(seType, std::move(callback));
+    else if (callback)
+        callback();
+    ViewManager::Unbind<MenuSoundView>();
+}
+
+std::shared_ptr<DescriptionSetTextWork> ViewBase::OpenDescription(GameScreenBase* bindScreen,
+                                                                  std::shared_ptr<TextObject> firstText)
+{
+    if (!ViewManager::IsExist(ViewTypeOf<DescriptionView>())) return nullptr;
+    auto view = ViewManager::Bind<DescriptionView>();
+    std::shared_ptr<DescriptionSetTextWork> work = view ? view->Open(bindScreen, std::move(firstText)) : nullptr;
+    ViewManager::Unbind<DescriptionView>();
+    return work;
+}
+
+std::shared_ptr<DescriptionSetTextWork> ViewBase::GetCurrentDescription()
+{
+    if (!ViewManager::IsExist(ViewTypeOf<DescriptionView>())) return nullptr;
+    auto view = ViewManager::Bind<DescriptionView>();
+    std::shared_ptr<DescriptionSetTextWork> work = view ? view->GetCurrentWork() : nullptr;
+    ViewManager::Unbind<DescriptionView>();
+    return work;
 }

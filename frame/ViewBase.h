@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "frame/Awaitable.h"
+#include "frame/MenuSeType.h"
 #include "frame/ResourceManager.h"
 #include "frame/SystemManager.h"
 #include "frame/UpdateFuncList.h"
@@ -22,6 +23,9 @@
 #include "save/SystemSave.h"
 
 class ViewBase;
+class GameScreenBase;
+class TextObject;
+class DescriptionSetTextWork;
 
 // A view class as the screens name it: its name and how to make one.
 struct ViewTypeInfo {
@@ -196,6 +200,20 @@ public:
     // (again on the next two runs of the view's pass when nextFrame).
     void SetScrollItemVisiblePos(platform::ui::RectTransform* itemRect, bool nextFrame = true);
 
+    // ---- the shared menu sounds and help line ----
+    // Plays a menu sound effect on the menu sound view; `callback` (may be
+    // empty) runs once it has finished. Without that view: at once.
+    static void PlayMenuSe(MenuSeType seType, EndCallback callback = {});
+    // Opens a help line bound to `bindScreen` on the description view (it
+    // closes at that screen's release); none without that view.
+    static std::shared_ptr<DescriptionSetTextWork> OpenDescription(GameScreenBase* bindScreen,
+                                                                   std::shared_ptr<TextObject> firstText = nullptr);
+    // The help line on top, or none.
+    static std::shared_ptr<DescriptionSetTextWork> GetCurrentDescription();
+    // A help line held for the view (the pick-one list hands its own so).
+    void SetDescriptionWork(std::shared_ptr<DescriptionSetTextWork> work) { m_descriptionWork = std::move(work); }
+    const std::shared_ptr<DescriptionSetTextWork>& GetDescriptionWork() const { return m_descriptionWork; }
+
 private:
     void Attach(platform::GameObject* root);
     void ReleaseLayout();
@@ -221,4 +239,5 @@ private:
     static inline std::unordered_map<std::string, int> animatorHash;
     std::shared_ptr<ViewBase*> m_self;
     bool m_disposed = false;
+    std::shared_ptr<DescriptionSetTextWork> m_descriptionWork;
 };

@@ -10,6 +10,8 @@
 
 namespace platform {
 
+class AudioMixer;
+
 // What the engine needs of a back end (headless or window).
 class Backend {
 public:
@@ -32,6 +34,10 @@ public:
     // The frame's drawing target, cleared by the engine, then shown.
     virtual Renderer& BeginRender(int width, int height) = 0;
     virtual void Present() = 0;
+
+    // The engine's mixer, for a back end with an audio device to pull from
+    // (none: stop pulling). Without a device the engine times the sounds.
+    virtual void AttachAudio(AudioMixer* mixer) { (void)mixer; }
 
     // Called after every frame (the headless clock passes the frame's work
     // time here).

@@ -30,10 +30,12 @@ Engine::Engine(std::unique_ptr<Backend> backend) : m_backend(std::move(backend))
     g_current = this;
     const Resolution size = m_backend->InitialScreenSize();
     m_screen.OnResized(size.width, size.height);
+    m_backend->AttachAudio(&m_audio);
 }
 
 Engine::~Engine()
 {
+    m_backend->AttachAudio(nullptr);  // the device stops pulling before the mixer goes
     DestroyAll(true);
     CollectGarbage();
     m_roots.clear();
@@ -74,6 +76,7 @@ bool Engine::RunFrame()
         RunStarts();
         ForEachStarted("Update", [](Component* c) { c->Update(); });
         ForEachStarted("AnimatorUpdate", [](Component* c) { c->AnimatorUpdate(); });
+        m_audio.Advance(m_time.UnscaledDeltaTime());  // nothing while a device plays them
         ForEachStarted("LateUpdate", [](Component* c) { c->LateUpdate(); });
         RunDestroys();
         Render();

@@ -15,6 +15,7 @@
 #include "platform/Input.h"
 #include "platform/Screen.h"
 #include "platform/Time.h"
+#include "platform/audio/Audio.h"
 
 namespace platform {
 
@@ -31,7 +32,9 @@ namespace platform {
 //   4 starts      Start of every component that has not started yet
 //   5 updates     Update of every started component, lowest execution order
 //                 first (the system object's update comes before all others)
-//   6 animators   AnimatorUpdate of every started component
+//   6 animators   AnimatorUpdate of every started component; then playing
+//                 sounds advance by the unscaled frame time, unless the
+//                 audio device plays them
 //   7 late        LateUpdate of every started component
 //   8 destroys    objects and components given to Destroy during the frame
 //   9 render      the active objects' render notices, depth first, then the
@@ -106,6 +109,7 @@ public:
     FrameTime& GetTime() { return m_time; }
     double RealtimeSinceStartup() { return m_time.RealtimeAt(m_backend->GetClock().Now()); }
     ScreenDevice& GetScreen() { return m_screen; }
+    AudioMixer& GetAudio() { return m_audio; }
     InputDevices& GetInput() { return m_input; }
 
     // Exceptions caught at the notice boundaries so far (each is reported on
@@ -181,6 +185,7 @@ private:
     InputDevices m_input;
     FrameTime m_time;
     FramePacer m_pacer;
+    AudioMixer m_audio;
     int m_vSyncCount = 1;
 
     std::vector<std::function<void()>> m_startHooks;

@@ -2,6 +2,7 @@
 #include "platform/Serialization.h"
 #include "platform/anim/Animation.h"
 #include "platform/assets/AssetLoader.h"
+#include "platform/audio/Audio.h"
 #include "platform/ui/AutoLayout.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Controls.h"
@@ -85,6 +86,7 @@ void RegisterPlatformKinds()
     ComponentRegistry::Register<ContentSizeFitter>("ContentSizeFitter");
     ComponentRegistry::Register<EventSystem>("EventSystem");
     RegisterAnimationKinds();
+    RegisterAudioKinds();
 
     // Material has no Serialize of its own (the texture header stays free of
     // the archive), so its entry is made here.

@@ -10,6 +10,7 @@
 #include "platform/Engine.h"
 #include "platform/Layout.h"
 #include "platform/Serialization.h"
+#include "platform/audio/Audio.h"
 
 namespace platform {
 
@@ -80,6 +81,7 @@ std::vector<std::string> Extensions(const std::type_info& type)
     if (type == typeid(SpriteSheet)) return {".sheet.json", ".png"};
     if (type == typeid(Material)) return {".material.json"};
     if (type == typeid(TemplateAsset)) return {".json"};
+    if (type == typeid(AudioClip)) return {".wav"};
     return {};
 }
 
@@ -389,6 +391,11 @@ std::shared_ptr<Asset> AssetLoader::LoadNow(const std::string& address, const st
         asset = ReadSheet(*path, error);
     } else if (type == typeid(Material)) {
         asset = ReadKindFile(*path, type, error);
+    } else if (type == typeid(AudioClip)) {
+        if (auto bytes = ReadBytes(*path, error)) {
+            asset = AudioClip::DecodeWav(*bytes, error);
+            if (!asset) error = "\"" + *path + "\": " + error;
+        }
     } else {
         error = "assets of this kind are not loaded";
     }
@@ -498,6 +505,8 @@ void AssetLoader::Complete(const std::shared_ptr<AssetOperation>& op)
             op->result = std::static_pointer_cast<SpriteSheet>(asset);
         else if (*op->type == typeid(Material))
             op->result = std::static_pointer_cast<Material>(asset);
+        else if (*op->type == typeid(AudioClip))
+            op->result = std::static_pointer_cast<AudioClip>(asset);
         else
             op->result = asset;
     }

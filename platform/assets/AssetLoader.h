@@ -100,7 +100,7 @@ public:
     static const std::string& GeneratedRoot();
 
     // Starts a load of `address` as one of the kinds: TextAsset, Texture2D,
-    // Sprite, SpriteSheet, Material, TemplateAsset (a layout).
+    // Sprite, SpriteSheet, Material, AudioClip, TemplateAsset (a layout).
     template <class T>
     static AssetHandle LoadAssetAsync(const std::string& address)
     {

@@ -8,6 +8,7 @@
 
 #include "platform/KeyCode.h"
 #include "platform/Utf8.h"
+#include "platform/audio/Audio.h"
 
 #include <stb/stb_image_write.h>
 #include <cstdio>
@@ -109,12 +110,51 @@ SdlBackend::SdlBackend(const Options& options)
 
 SdlBackend::~SdlBackend()
 {
+    AttachAudio(nullptr);
     if (&ui::FontEngine::Current() == m_fonts.get()) ui::FontEngine::SetCurrent(nullptr);
     m_drawing.reset();
     m_fonts.reset();
     if (m_renderer) SDL_DestroyRenderer(m_renderer);
     if (m_window) SDL_DestroyWindow(m_window);
     SDL_Quit();
+}
+
+// The device's thread: fills one buffer from the engine's mixer.
+void SdlBackend::AudioCallback(void* user, Uint8* stream, int length)
+{
+    auto* self = static_cast<SdlBackend*>(user);
+    const int frames = length / static_cast<int>(sizeof(float) * 2);
+    self->m_mixer->Mix(reinterpret_cast<float*>(stream), frames, 2, self->m_audioRate);
+}
+
+void SdlBackend::AttachAudio(AudioMixer* mixer)
+{
+    if (m_audioDevice) {
+        SDL_CloseAudioDevice(m_audioDevice);  // returns once the callback has ended
+        m_audioDevice = 0;
+        if (m_mixer) m_mixer->SetDeviceDriven(false);
+    }
+    m_mixer = mixer;
+    if (!mixer) return;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        std::fprintf(stderr, "warning: no audio (%s); sounds are timed but not heard\n", SDL_GetError());
+        return;
+    }
+    SDL_AudioSpec want{}, have{};
+    want.freq = 48000;
+    want.format = AUDIO_F32SYS;
+    want.channels = 2;
+    want.samples = 1024;
+    want.callback = &SdlBackend::AudioCallback;
+    want.userdata = this;
+    m_audioDevice = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    if (!m_audioDevice) {
+        std::fprintf(stderr, "warning: no audio device (%s); sounds are timed but not heard\n", SDL_GetError());
+        return;
+    }
+    m_audioRate = have.freq;
+    mixer->SetDeviceDriven(true);
+    SDL_PauseAudioDevice(m_audioDevice, 0);
 }
 
 std::string SdlBackend::PrefPath(const std::string& application)

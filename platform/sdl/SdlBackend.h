@@ -7,6 +7,8 @@
 #include "platform/Backend.h"
 #include "platform/sdl/SdlDrawing.h"
 
+#include <cstdint>
+
 struct SDL_Window;
 struct SDL_Renderer;
 
@@ -52,11 +54,15 @@ public:
     Resolution ResizeScreen(int width, int height) override;
     void ApplyResolution(int width, int height, FullScreenMode mode) override;
     void ApplyVSync(int vSyncCount) override;
+    // Opens the audio device (48 kHz stereo floats) that pulls from the
+    // engine's mixer; without one the engine times the sounds.
+    void AttachAudio(AudioMixer* mixer) override;
     Renderer& BeginRender(int width, int height) override;
     void Present() override;
 
 private:
     Resolution OutputSize() const;
+    static void AudioCallback(void* user, std::uint8_t* stream, int length);
     void WriteScreenshot();
 
     SteadyClock m_clock;
@@ -68,6 +74,9 @@ private:
     bool m_screenshotOk = true;
     SystemLanguage m_language = SystemLanguage::Unknown;
     bool m_minimized = false;
+    AudioMixer* m_mixer = nullptr;
+    std::uint32_t m_audioDevice = 0;
+    int m_audioRate = 48000;
 };
 
 }  // namespace platform

@@ -6,8 +6,12 @@
 #include "FrameFixture.h"
 #include "frame/CommonScreen.h"
 #include "frame/ViewManager.h"
+#include "frame/DescriptionView.h"
+#include "frame/FadeView.h"
+#include "frame/MenuSoundView.h"
 #include "frame/MessageManager.h"
-#include "frame/standin/StandInViews.h"
+#include "frame/TapEffectView.h"
+#include "platform/ui/RectTransform.h"
 
 namespace {
 
@@ -22,7 +26,15 @@ protected:
         GameScreenManager::OpenScreen(common);
         Frames(3);  // the views' layouts arrive, then the background ones
     }
-    const std::vector<Vector2>& Taps() { return common->GetTapEffectView()->Taps(); }
+    // The effects playing now, as points of the tap-effect canvas.
+    std::vector<Vector2> Playing()
+    {
+        std::vector<platform::Animator*> effects;
+        platform::ui::GetComponentsInChildren(common->GetTapEffectView()->RootObject(), effects, false);
+        std::vector<Vector2> points;
+        for (platform::Animator* a : effects) points.push_back(platform::ui::RectOf(a)->anchoredPosition);
+        return points;
+    }
     std::shared_ptr<CommonScreen> common;
 };
 
@@ -39,10 +51,10 @@ TEST_F(CommonScreenTest, HoldsTheMenuTableAndBindsTheSharedViews)
         EXPECT_EQ(view->LoadCount(), 1);
         EXPECT_EQ(view->RootObject()->GetParent(), SystemManager::UIRoot());
     }
-    // The fade and tap-effect layouts are shown, the background ones stay hidden.
-    EXPECT_TRUE(common->BoundViews()[0].second->RootObject()->GetActiveSelf());
-    EXPECT_TRUE(common->BoundViews()[1].second->RootObject()->GetActiveSelf());
-    EXPECT_FALSE(common->BoundViews()[2].second->RootObject()->GetActiveSelf());
+    // The fade and tap-effect layouts are shown, and the menu sounds show
+    // themselves; the other background ones stay hidden until used.
+    for (std::size_t i = 0; i < common->BoundViews().size(); ++i)
+        EXPECT_EQ(common->BoundViews()[i].second->RootObject()->GetActiveSelf(), i <= 2) << i;
 
     common->RequestDead();
     Frames(1);
@@ -52,24 +64,26 @@ TEST_F(CommonScreenTest, HoldsTheMenuTableAndBindsTheSharedViews)
 
 TEST_F(CommonScreenTest, EachNewTouchGivesOneTapEffectAndTheMouseOnlyWithoutTouches)
 {
+    // A portrait screen of the canvas's reference size: canvas points are
+    // screen pixels from the centre.
     backend->TouchDown(0, 10, 20);
     backend->TouchDown(1, 30, 40);  // two fingers in one frame
     Frames(1);
-    EXPECT_EQ(Taps(), (std::vector<Vector2>{{10, 20}, {30, 40}}));
+    EXPECT_EQ(Playing(), (std::vector<Vector2>{{-530, -940}, {-510, -920}}));
     Frames(2);  // fingers that stay down give nothing more
-    EXPECT_EQ(Taps().size(), 2u);
+    EXPECT_EQ(Playing().size(), 2u);
 
     backend->MouseDown(0, 50, 60);  // a touch is present: no mouse effect
     Frames(1);
-    EXPECT_EQ(Taps().size(), 2u);
+    EXPECT_EQ(Playing().size(), 2u);
     backend->TouchUp(0, 10, 20);
     backend->TouchUp(1, 30, 40);
     backend->MouseUp(0, 50, 60);
-    Frames(2);
+    Frames(30);  // the effects have played through
+    EXPECT_TRUE(Playing().empty());
     backend->MouseDown(0, 70, 80);
     Frames(1);
-    EXPECT_EQ(Taps().back(), (Vector2{70, 80}));
-    EXPECT_EQ(Taps().size(), 3u);
+    EXPECT_EQ(Playing(), (std::vector<Vector2>{{-470, -880}}));
 }
 
 }  // namespace

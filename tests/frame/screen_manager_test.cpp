@@ -7,7 +7,9 @@
 
 #include "FrameFixture.h"
 #include "frame/ViewManager.h"
-#include "frame/standin/StandInViews.h"
+#include "frame/FadeView.h"
+#include "frame/LoadingView.h"
+#include "frame/TransitionView.h"
 
 namespace {
 
@@ -275,10 +277,10 @@ TEST_F(ScreenManagerTest, ViewsAreBoundPerScreenAndOnlyOnce)
     EXPECT_NE(a->GetView<FadeView>()->RootObject(), nullptr);
 
     auto twice = Open("twice");
-    twice->views = {ViewTypeOf<DialogView>(), ViewTypeOf<DialogView>()};
+    twice->views = {ViewTypeOf<TransitionView>(), ViewTypeOf<TransitionView>()};
     Frame();
     EXPECT_EQ(engine->ExceptionCount(), 1);
-    EXPECT_EQ(ViewManager::BindCount(ViewTypeOf<DialogView>()), 1);  // the second bind never happened
+    EXPECT_EQ(ViewManager::BindCount(ViewTypeOf<TransitionView>()), 1);  // the second bind never happened
 
     a->RequestDead();
     b->RequestDead();

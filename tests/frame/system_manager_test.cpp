@@ -11,7 +11,6 @@
 #include "frame/ViewManager.h"
 #include "frame/standin/LogoScreen.h"
 #include "frame/MessageManager.h"
-#include "frame/standin/StandInViews.h"
 #include "platform/Application.h"
 #include "platform/Screen.h"
 #include "platform/TempDataFolder.h"

@@ -19,7 +19,7 @@ using Result = CommandResult;
 // process ends, so the viewer runs without the leak check of a sanitizer build.
 Result RunViewer(const std::string& args)
 {
-    return RunCommand(std::string("SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 '") + LAYOUTVIEW_PATH + "' " + args);
+    return RunCommand(std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '") + LAYOUTVIEW_PATH + "' " + args);
 }
 
 TEST(LayoutView, ShowsALayoutAndReportsTheButtonsClicked)
