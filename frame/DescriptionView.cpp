@@ -139,32 +139,14 @@ void DescriptionView::UpdateWork(SetTextWork* work)
 
 platform::ui::Text* DescriptionView::GetText(SystemManager::ScreenOrientation orientation)
 {
-    using O = SystemManager::ScreenOrientation;
-    if (orientation == O::Landscape) {
-        if (!m_textL) m_textL = GetComponent<platform::ui::Text>(kText, LayoutOrientation::Landscape);
-        return m_textL.Get();
-    }
-    if (orientation == O::Portrait) {
-        if (!m_textP) m_textP = GetComponent<platform::ui::Text>(kText, LayoutOrientation::Portrait);
-        return m_textP.Get();
-    }
-    return nullptr;
+    return CachedControl(kText, orientation, m_textL, m_textP);
 }
 
 std::vector<platform::ui::Text*> DescriptionView::Text() { return GetComponents<platform::ui::Text>(kText); }
 
 platform::ui::Canvas* DescriptionView::GetCanvas(SystemManager::ScreenOrientation orientation)
 {
-    using O = SystemManager::ScreenOrientation;
-    if (orientation == O::Landscape) {
-        if (!m_canvasL) m_canvasL = GetComponent<platform::ui::Canvas>(kCanvas, LayoutOrientation::Landscape);
-        return m_canvasL.Get();
-    }
-    if (orientation == O::Portrait) {
-        if (!m_canvasP) m_canvasP = GetComponent<platform::ui::Canvas>(kCanvas, LayoutOrientation::Portrait);
-        return m_canvasP.Get();
-    }
-    return nullptr;
+    return CachedControl(kCanvas, orientation, m_canvasL, m_canvasP);
 }
 
 std::vector<platform::ui::Canvas*> DescriptionView::Canvas() { return GetComponents<platform::ui::Canvas>(kCanvas); }

@@ -19,16 +19,7 @@ void TransitionView::SetIcon(int icon)
 
 SpriteList* TransitionView::GetIconImage(SystemManager::ScreenOrientation orientation)
 {
-    using O = SystemManager::ScreenOrientation;
-    if (orientation == O::Landscape) {
-        if (!m_iconL) m_iconL = GetComponent<SpriteList>(kIcon, LayoutOrientation::Landscape);
-        return m_iconL.Get();
-    }
-    if (orientation == O::Portrait) {
-        if (!m_iconP) m_iconP = GetComponent<SpriteList>(kIcon, LayoutOrientation::Portrait);
-        return m_iconP.Get();
-    }
-    return nullptr;
+    return CachedControl(kIcon, orientation, m_iconL, m_iconP);
 }
 
 const std::vector<SpriteList*>& TransitionView::IconImage()
@@ -42,16 +33,7 @@ const std::vector<SpriteList*>& TransitionView::IconImage()
 
 platform::Animator* TransitionView::GetAnim(SystemManager::ScreenOrientation orientation)
 {
-    using O = SystemManager::ScreenOrientation;
-    if (orientation == O::Landscape) {
-        if (!m_animL) m_animL = GetComponent<platform::Animator>(kAnim, LayoutOrientation::Landscape);
-        return m_animL.Get();
-    }
-    if (orientation == O::Portrait) {
-        if (!m_animP) m_animP = GetComponent<platform::Animator>(kAnim, LayoutOrientation::Portrait);
-        return m_animP.Get();
-    }
-    return nullptr;
+    return CachedControl(kAnim, orientation, m_animL, m_animP);
 }
 
 const std::vector<platform::Animator*>& TransitionView::Anim()

@@ -137,6 +137,21 @@ public:
         ViewComponentCollection* c = Collection();
         return c ? c->GetComponents<T>(label, orientation) : std::vector<T*>{};
     }
+    // The control of one orientation's list (none for another value), looked
+    // up once into that orientation's cache (again once it is destroyed).
+    template <class T>
+    T* CachedControl(int label, SystemManager::ScreenOrientation orientation, platform::Ref<T>& landscape,
+                     platform::Ref<T>& portrait, int index = 0) const
+    {
+        using O = SystemManager::ScreenOrientation;
+        if (orientation != O::Landscape && orientation != O::Portrait) return nullptr;
+        platform::Ref<T>& cache = orientation == O::Landscape ? landscape : portrait;
+        if (!cache) {
+            ViewComponentCollection* c = Collection();
+            cache = c ? c->GetComponent<T>(label, ViewComponentCollection::ConvOrientation(orientation), index) : nullptr;
+        }
+        return cache.Get();
+    }
     // Index below 0: every control of the label in the shared list;
     // otherwise the landscape and the portrait control at that index (one
     // entry when both are the same object).
