@@ -1,13 +1,15 @@
 #include "frame/CommonScreen.h"
 
 #include "frame/DescriptionView.h"
+#include "frame/DialogView.h"
 #include "frame/FadeView.h"
 #include "frame/LoadingView.h"
 #include "frame/MenuSoundView.h"
 #include "frame/MessageManager.h"
+#include "frame/SubMenu.h"
 #include "frame/TapEffectView.h"
 #include "frame/TransitionView.h"
-#include "frame/standin/StandInViews.h"
+#include "frame/standin/OptionMenuView.h"
 #include "platform/Input.h"
 
 const std::vector<ViewType>& CommonScreen::AsyncViewList()

@@ -1,8 +1,8 @@
 #include "frame/SystemManager.h"
 
+#include "frame/DialogScreen.h"
 #include "frame/GameScreenManager.h"
 #include "frame/ViewManager.h"
-#include "frame/standin/DialogScreen.h"
 #include "frame/MessageManager.h"
 #include "input/EngineInputHost.h"
 #include "platform/ui/EventSystem.h"

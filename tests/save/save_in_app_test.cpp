@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "frame/standin/DialogScreen.h"
+#include "frame/DialogScreen.h"
 #include "frame/MessageManager.h"
 #include "platform/DataFolder.h"
 #include "platform/TempDataFolder.h"
@@ -49,7 +49,7 @@ TEST_F(SaveInApp, NothingIsWrittenTheDialogOpensAndTheApplicationQuitsAfterOk)
     // Whatever button the dialog reports, closing it quits.
     dialog->OnClick(DialogButtonId::Negative);
     bool running = true;
-    for (int i = 0; i < 10 && running; ++i) {
+    for (int i = 0; i < 120 && running; ++i) {  // the button and the dialog animate first
         running = engine->RunFrame();
     }
     EXPECT_FALSE(running);

@@ -1,0 +1,94 @@
+#include "frame/DialogScreen.h"
+
+#include "frame/GameScreenManager.h"
+
+void DialogScreen::CreateDialog(GameScreenBase* parent, const std::string& titleText, const std::string& text,
+                                DialogButtonSet buttonSet, Callback callback)
+{
+    CreateDialog(parent, titleText, text, buttonSet, std::nullopt, std::move(callback));
+}
+
+void DialogScreen::CreateDialog(GameScreenBase* parent, const std::string& titleText, const std::string& text,
+                                std::vector<DialogButton> customButtons, Callback callback)
+{
+    CreateDialog(parent, titleText, text, DialogButtonSet::Custom, std::move(customButtons), std::move(callback));
+}
+
+void DialogScreen::CreateDialog(GameScreenBase* parent, const std::string& titleText, const std::string& text,
+                                DialogButtonSet buttonSet, std::optional<std::vector<DialogButton>> customButtons,
+                                Callback callback)
+{
+    auto param = std::make_shared<DialogParam>();
+    param->mainText = text;
+    param->buttonSet = buttonSet;
+    param->customButtons = std::move(customButtons);
+    param->selectButtonId = DialogButtonId::None;
+    param->titleText = titleText;
+    auto onEnd = [param, callback = std::move(callback)] {
+        if (callback) callback(param->selectButtonId);
+    };
+    GameScreenManager::OpenScreen(std::make_shared<DialogScreen>(param), nullptr, parent, std::move(onEnd));
+}
+
+bool DialogScreen::LoadWait()
+{
+    // Waits while another dialog holds the shared view.
+    auto view = GetView<DialogView>();
+    return view && !view->Claim(*this);
+}
+
+void DialogScreen::Start()
+{
+    m_dialogView = GetView<DialogView>();
+    if (!m_dialogView) return;
+    m_dialogView->Setup(m_param);
+    m_dialogView->ResetAnim();
+    m_dialogView->SetActive(true);
+    m_dialogView->PlayInAnim();
+}
+
+bool DialogScreen::StartWait() { return m_dialogView && m_dialogView->IsPlayAnim(); }
+
+void DialogScreen::UpdateFirst()
+{
+    if (!m_dialogView) return;
+    m_dialogView->SetInteractable(true);
+    m_dialogView->AddListener([this](DialogButtonId id) { OnClick(id); });
+}
+
+void DialogScreen::OnClick(DialogButtonId buttonId)
+{
+    m_param->selectButtonId = buttonId;
+    if (!m_dialogView) {
+        CloseScreen();
+        return;
+    }
+    m_dialogView->SetInteractable(false);
+    std::weak_ptr<GameScreenBase*> self = Token();
+    m_dialogView->SelectButton(m_dialogView->GetButtonIndex(buttonId), true, [self] {
+        if (auto s = self.lock(); s && *s) (*s)->CloseScreen();
+    });
+}
+
+void DialogScreen::End()
+{
+    if (!m_dialogView) return;
+    m_dialogView->RemoveAllListeners();
+    m_dialogView->SetInteractable(false);
+    m_dialogView->PlayOutAnim();
+}
+
+bool DialogScreen::EndWait() { return m_dialogView && m_dialogView->IsPlayAnim(); }
+
+void DialogScreen::Release()
+{
+    auto view = GetView<DialogView>();
+    if (!view) return;
+    if (m_dialogView && view->IsClaimedBy(*this)) {
+        // Also when the end phase was skipped: nothing reports to this screen any more.
+        m_dialogView->RemoveAllListeners();
+        m_dialogView->SetInteractable(false);
+        m_dialogView->SetActive(false);
+    }
+    view->Unclaim(*this);
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frame/DialogView.h"
+#include "frame/GameScreenBase.h"
+
+// The modal dialog every screen uses to ask or tell the user something: a
+// child screen (or one standing alone) over the shared dialog view. It plays
+// its in-animation, waits for a button (touch or key), plays the button's
+// animation and its out-animation, closes, and only then hands the chosen
+// button to the caller's callback.
+//
+// One dialog at a time uses the view: a dialog opened while another is
+// showing waits until that one has gone, then comes up as usual. A dialog
+// that dies without its end phase (its parent went) takes its listeners off
+// the view and leaves it not interactable in its release, so the view never
+// reports to a screen that is gone; its callback gets None.
+class DialogScreen : public GameScreenBase {
+public:
+    using Callback = std::function<void(DialogButtonId)>;
+
+    explicit DialogScreen(std::shared_ptr<DialogParam> param) : m_param(std::move(param)) {}
+
+    // Opens a dialog as a child of `parent` (none: standing alone). An empty
+    // title gives the layout without a title. `callback` (may be empty) runs
+    // once, after the dialog's release, with the chosen button.
+    static void CreateDialog(GameScreenBase* parent, const std::string& titleText, const std::string& text,
+                             DialogButtonSet buttonSet, Callback callback);
+    static void CreateDialog(GameScreenBase* parent, const std::string& titleText, const std::string& text,
+                             DialogButtonSet buttonSet, std::optional<std::vector<DialogButton>> customButtons,
+                             Callback callback);
+    // The Custom set with these buttons.
+    static void CreateDialog(GameScreenBase* parent, const std::string& titleText, const std::string& text,
+                             std::vector<DialogButton> customButtons, Callback callback);
+
+    // A button was chosen (touch or key).
+    void OnClick(DialogButtonId buttonId);
+
+    const DialogParam& Param() const { return *m_param; }
+    const std::shared_ptr<DialogView>& View() const { return m_dialogView; }
+
+protected:
+    std::vector<ViewType> GetBindViewList() override { return {ViewTypeOf<DialogView>()}; }
+    bool LoadWait() override;
+    void Start() override;
+    bool StartWait() override;
+    void UpdateFirst() override;
+    void End() override;
+    bool EndWait() override;
+    void Release() override;
+
+private:
+    std::shared_ptr<DialogParam> m_param;
+    std::shared_ptr<DialogView> m_dialogView;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "frame/ViewBase.h"
+#include "platform/anim/Animation.h"
+
+class GameScreenBase;
+
+// The animated base of the dialog views (modal dialog, scrolling text dialog,
+// pick-one list): the view enters with its clip "DialogIn" and leaves with
+// "DialogOut", played on every in/out animation component (both
+// orientations); the one of the current orientation tells whether it plays.
+//
+// The views are shared (one per type), so one dialog at a time may use one:
+// a dialog screen claims its view before it starts and lets it go at its
+// release; a second dialog waits for the claim before it starts.
+class DialogViewBase : public ViewBase {
+public:
+    static constexpr const char* InClip = "DialogIn";
+    static constexpr const char* OutClip = "DialogOut";
+
+    // Every in/out animation component of the view.
+    virtual std::vector<platform::Animation*> GetAnimation() = 0;
+    // The one of the current orientation.
+    virtual platform::Animation* GetNowAnimation() = 0;
+    // Shows the first frame of the in-animation.
+    virtual void ResetAnim();
+    virtual void PlayInAnim();
+    virtual void PlayOutAnim();
+    virtual bool IsPlayAnim();
+
+    // True when `screen` holds the view now: it was free (or its holder is
+    // gone) and is taken, or `screen` held it already.
+    bool Claim(const GameScreenBase& screen);
+    // Lets the view go when `screen` holds it.
+    void Unclaim(const GameScreenBase& screen);
+    bool IsClaimedBy(const GameScreenBase& screen) const;
+
+private:
+    std::weak_ptr<GameScreenBase*> m_holder;
+};
