@@ -30,24 +30,15 @@ void DialogScreen::CreateDialog(GameScreenBase* parent, const std::string& title
     GameScreenManager::OpenScreen(std::make_shared<DialogScreen>(param), nullptr, parent, std::move(onEnd));
 }
 
-bool DialogScreen::LoadWait()
-{
-    // Waits while another dialog holds the shared view.
-    auto view = GetView<DialogView>();
-    return view && !view->Claim(*this);
-}
-
 void DialogScreen::Start()
 {
     m_dialogView = GetView<DialogView>();
-    if (!m_dialogView) return;
+    if (!TakeView() || !m_dialogView) return;
     m_dialogView->Setup(m_param);
     m_dialogView->ResetAnim();
     m_dialogView->SetActive(true);
     m_dialogView->PlayInAnim();
 }
-
-bool DialogScreen::StartWait() { return m_dialogView && m_dialogView->IsPlayAnim(); }
 
 void DialogScreen::UpdateFirst()
 {
@@ -64,31 +55,5 @@ void DialogScreen::OnClick(DialogButtonId buttonId)
         return;
     }
     m_dialogView->SetInteractable(false);
-    std::weak_ptr<GameScreenBase*> self = Token();
-    m_dialogView->SelectButton(m_dialogView->GetButtonIndex(buttonId), true, [self] {
-        if (auto s = self.lock(); s && *s) (*s)->CloseScreen();
-    });
-}
-
-void DialogScreen::End()
-{
-    if (!m_dialogView) return;
-    m_dialogView->RemoveAllListeners();
-    m_dialogView->SetInteractable(false);
-    m_dialogView->PlayOutAnim();
-}
-
-bool DialogScreen::EndWait() { return m_dialogView && m_dialogView->IsPlayAnim(); }
-
-void DialogScreen::Release()
-{
-    auto view = GetView<DialogView>();
-    if (!view) return;
-    if (m_dialogView && view->IsClaimedBy(*this)) {
-        // Also when the end phase was skipped: nothing reports to this screen any more.
-        m_dialogView->RemoveAllListeners();
-        m_dialogView->SetInteractable(false);
-        m_dialogView->SetActive(false);
-    }
-    view->Unclaim(*this);
+    m_dialogView->SelectButton(m_dialogView->GetButtonIndex(buttonId), true, CloseCallback());
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "frame/DialogView.h"
-#include "frame/GameScreenBase.h"
+#include "frame/DialogScreenBase.h"
 
 // The modal dialog every screen uses to ask or tell the user something: a
 // child screen (or one standing alone) over the shared dialog view. It plays
@@ -14,16 +14,16 @@
 // animation and its out-animation, closes, and only then hands the chosen
 // button to the caller's callback.
 //
-// One dialog at a time uses the view: a dialog opened while another is
-// showing waits until that one has gone, then comes up as usual. A dialog
-// that dies without its end phase (its parent went) takes its listeners off
-// the view and leaves it not interactable in its release, so the view never
-// reports to a screen that is gone; its callback gets None.
-class DialogScreen : public GameScreenBase {
+// One dialog at a time uses the view (see DialogScreenBase); one that dies
+// without its end phase (its parent went) answers None.
+class DialogScreen : public DialogScreenBase {
 public:
     using Callback = std::function<void(DialogButtonId)>;
 
-    explicit DialogScreen(std::shared_ptr<DialogParam> param) : m_param(std::move(param)) {}
+    explicit DialogScreen(std::shared_ptr<DialogParam> param)
+        : DialogScreenBase(ViewTypeOf<DialogView>()), m_param(std::move(param))
+    {
+    }
 
     // Opens a dialog as a child of `parent` (none: standing alone). An empty
     // title gives the layout without a title. `callback` (may be empty) runs
@@ -44,14 +44,8 @@ public:
     const std::shared_ptr<DialogView>& View() const { return m_dialogView; }
 
 protected:
-    std::vector<ViewType> GetBindViewList() override { return {ViewTypeOf<DialogView>()}; }
-    bool LoadWait() override;
     void Start() override;
-    bool StartWait() override;
     void UpdateFirst() override;
-    void End() override;
-    bool EndWait() override;
-    void Release() override;
 
 private:
     std::shared_ptr<DialogParam> m_param;

@@ -149,21 +149,13 @@ DialogButtonId DialogView::GetButtonId(int index) const
 
 // ---- listeners and keys -------------------------------------------------------------------
 
-void DialogView::Invoke(Label label, int index)
-{
-    const auto listeners = m_onClickListener;  // a listener may remove them all
-    for (const auto& l : listeners)
-        if (l) l(label, index);
-}
-
 void DialogView::AddListener(OnClickListenerDelegate onClickListener)
 {
-    m_onClickListener.push_back(std::move(onClickListener));
-    if (m_onClickListener.size() > 1) return;  // the buttons already report to the list
+    if (!m_onClickListener.Add(std::move(onClickListener))) return;  // the buttons report to the list already
     for (O o : kOrientations) {
         const std::vector<platform::ui::Button*> buttons = GetButton(o);
         for (int i = 0; i < 2 && i < static_cast<int>(buttons.size()); ++i)
-            buttons[static_cast<std::size_t>(i)]->onClick.AddListener([this, i] { Invoke(Label::Button, i); });
+            buttons[static_cast<std::size_t>(i)]->onClick.AddListener([this, i] { m_onClickListener.Invoke(Label::Button, i); });
     }
 }
 
@@ -179,7 +171,7 @@ void DialogView::AddListener(std::function<void(DialogButtonId)> onClickListener
 
 void DialogView::RemoveAllListeners()
 {
-    m_onClickListener.clear();
+    m_onClickListener.Clear();
     for (O o : kOrientations) {
         const std::vector<platform::ui::Button*> buttons = GetButton(o);
         for (std::size_t i = 0; i < 2 && i < buttons.size(); ++i) buttons[i]->onClick.RemoveAllListeners();
@@ -195,6 +187,6 @@ void DialogView::OnInput(int, int, const InputState& inputState)
         const SwitchButtonImage::Button icon = buttons[i].icon;
         const bool pressed = (icon == SwitchButtonImage::Button::B && inputState.IsCancelOrBackButton()) ||
                              (icon == SwitchButtonImage::Button::A && inputState.IsDecide());
-        if (pressed && !m_onClickListener.empty()) Invoke(Label::Button, static_cast<int>(i));
+        if (pressed) m_onClickListener.Invoke(Label::Button, static_cast<int>(i));
     }
 }

@@ -86,8 +86,8 @@ public:
     void AddListener(std::function<void(DialogButtonId)> onClickListener);
     // Touches on buttons 0 and 1 (both orientations) and the keys report (Button, index).
     void AddListener(OnClickListenerDelegate onClickListener);
-    void RemoveAllListeners();
-    bool HasListeners() const { return !m_onClickListener.empty(); }
+    void RemoveAllListeners() override;
+    bool HasListeners() const { return !m_onClickListener.Empty(); }
     const std::optional<std::vector<ButtonParam>>& Buttons() const { return m_buttons; }
     const std::shared_ptr<DialogParam>& Param() const { return m_dialogParam; }
 
@@ -110,13 +110,12 @@ public:
     std::vector<platform::Object*> GetSteamIcon(SystemManager::ScreenOrientation orientation);
 
 private:
-    void Invoke(Label label, int index);
     template <class T>
     std::vector<T*> ControlsOf(Label label, SystemManager::ScreenOrientation orientation) const;
 
     std::shared_ptr<DialogParam> m_dialogParam;
     std::optional<std::vector<ButtonParam>> m_buttons;
-    std::vector<OnClickListenerDelegate> m_onClickListener;
+    DialogListeners<Label> m_onClickListener;
     platform::Ref<platform::ui::Text> m_titleL, m_titleP, m_mainL, m_mainP;
     platform::Ref<platform::ui::RectTransform> m_noTitleL, m_noTitleP;
     platform::Ref<platform::Animation> m_animL, m_animP;

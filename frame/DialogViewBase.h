@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -30,6 +31,8 @@ public:
     virtual void PlayInAnim();
     virtual void PlayOutAnim();
     virtual bool IsPlayAnim();
+    // Takes every listener off the view (the touches find none either).
+    virtual void RemoveAllListeners() = 0;
 
     // True when `screen` holds the view now: it was free (or its holder is
     // gone) and is taken, or `screen` held it already.
@@ -40,4 +43,29 @@ public:
 
 private:
     std::weak_ptr<GameScreenBase*> m_holder;
+};
+
+// The click listeners of a dialog view: functions of (label, index), each
+// called in the order added.
+template <class TLabel>
+class DialogListeners {
+public:
+    using Listener = std::function<void(TLabel label, int index)>;
+    // True for the first one (the view then hooks its buttons to the list).
+    bool Add(Listener listener)
+    {
+        m_listeners.push_back(std::move(listener));
+        return m_listeners.size() == 1;
+    }
+    void Clear() { m_listeners.clear(); }
+    bool Empty() const { return m_listeners.empty(); }
+    void Invoke(TLabel label, int index) const
+    {
+        const auto listeners = m_listeners;  // a listener may clear the list
+        for (const auto& l : listeners)
+            if (l) l(label, index);
+    }
+
+private:
+    std::vector<Listener> m_listeners;
 };

@@ -208,31 +208,24 @@ void ScrollDialogView::SelectCloseButton(bool select, EndCallback endCallback)
     PlayAnimator_SetBool(L(Label::CloseButton), -1, "Select", select, std::move(endCallback), 3.0f);
 }
 
-void ScrollDialogView::Invoke(Label label, int index)
-{
-    const auto listeners = m_onClickListener;
-    for (const auto& l : listeners)
-        if (l) l(label, index);
-}
-
 void ScrollDialogView::AddListener(OnClickListenerDelegate onClickListener)
 {
-    m_onClickListener.push_back(std::move(onClickListener));
-    if (m_onClickListener.size() > 1) return;  // the buttons already report to the list
+    if (!m_onClickListener.Add(std::move(onClickListener))) return;  // the buttons report to the list already
     for (O o : kOrientations)
-        if (platform::ui::Button* b = GetCloseButton(o)) b->onClick.AddListener([this] { Invoke(Label::CloseButton, 0); });
+        if (platform::ui::Button* b = GetCloseButton(o))
+            b->onClick.AddListener([this] { m_onClickListener.Invoke(Label::CloseButton, 0); });
 }
 
 void ScrollDialogView::RemoveAllListeners()
 {
-    m_onClickListener.clear();
+    m_onClickListener.Clear();
     for (O o : kOrientations)
         if (platform::ui::Button* b = GetCloseButton(o)) b->onClick.RemoveAllListeners();
 }
 
 void ScrollDialogView::OnInput(int, int, const InputState& inputState)
 {
-    if (inputState.IsCancelOrBackButton() && !m_onClickListener.empty()) Invoke(Label::CloseButton, 0);
+    if (inputState.IsCancelOrBackButton()) m_onClickListener.Invoke(Label::CloseButton, 0);
 }
 
 // ---- the screen -------------------------------------------------------------------------------
@@ -240,15 +233,13 @@ void ScrollDialogView::OnInput(int, int, const InputState& inputState)
 void ScrollDialogScreen::Start()
 {
     m_scrollDialogView = GetView<ScrollDialogView>();
-    if (!m_scrollDialogView) return;
+    if (!TakeView() || !m_scrollDialogView) return;
     m_scrollDialogView->SelectCloseButton(false);
     m_scrollDialogView->SetText(m_title, m_text, m_textSize);
     m_scrollDialogView->ResetAnim();
     m_scrollDialogView->SetActive(true);
     m_scrollDialogView->PlayInAnim();
 }
-
-bool ScrollDialogScreen::StartWait() { return m_scrollDialogView && m_scrollDialogView->IsPlayAnim(); }
 
 void ScrollDialogScreen::UpdateFirst()
 {
@@ -261,27 +252,5 @@ void ScrollDialogScreen::OnClick(ScrollDialogView::Label label, int)
 {
     if (label != ScrollDialogView::Label::CloseButton || !m_scrollDialogView) return;
     m_scrollDialogView->SetInteractable(false);
-    std::weak_ptr<GameScreenBase*> self = Token();
-    m_scrollDialogView->SelectCloseButton(true, [self] {
-        if (auto s = self.lock(); s && *s) (*s)->CloseScreen();
-    });
-}
-
-void ScrollDialogScreen::End()
-{
-    if (!m_scrollDialogView) return;
-    m_scrollDialogView->RemoveAllListeners();
-    m_scrollDialogView->SetInteractable(false);
-    m_scrollDialogView->PlayOutAnim();
-}
-
-bool ScrollDialogScreen::EndWait() { return m_scrollDialogView && m_scrollDialogView->IsPlayAnim(); }
-
-void ScrollDialogScreen::Release()
-{
-    if (!m_scrollDialogView) return;
-    // Also when the end phase was skipped: nothing reports to this screen any more.
-    m_scrollDialogView->RemoveAllListeners();
-    m_scrollDialogView->SetInteractable(false);
-    m_scrollDialogView->SetActive(false);
+    m_scrollDialogView->SelectCloseButton(true, CloseCallback());
 }

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "frame/DialogScreenBase.h"
 #include "frame/DialogViewBase.h"
-#include "frame/GameScreenBase.h"
 #include "frame/MenuMessage.h"
 #include "frame/TextObject.h"
 #include "frame/ViewLabel.h"
@@ -46,7 +46,7 @@ public:
     // Shows the close button pressed (with the Cancel sound) or released.
     void SelectCloseButton(bool select, EndCallback endCallback = {});
     void AddListener(OnClickListenerDelegate onClickListener);
-    void RemoveAllListeners();
+    void RemoveAllListeners() override;
 
     static int LineCount(const std::string& str);
     // The height `str` takes in `text` at that text's width.
@@ -71,14 +71,13 @@ private:
     bool Update();
     void UpdateContent();
     void UpdateContent(const std::vector<platform::Ref<platform::ui::Text>>& texts, platform::ui::RectTransform* content);
-    void Invoke(Label label, int index);
     static SystemManager::ScreenOrientation NowOrientation();
 
     TextSize m_textSize = TextSize::_Count;
     std::vector<platform::Ref<platform::ui::Text>> m_textListL, m_textListP;
     std::vector<std::string> m_textList;
     std::vector<int> m_lineCount;
-    std::vector<OnClickListenerDelegate> m_onClickListener;
+    DialogListeners<Label> m_onClickListener;
     platform::Ref<platform::ui::Text> m_titleL, m_titleP, m_smallL, m_smallP, m_largeL, m_largeP;
     platform::Ref<platform::ui::Button> m_closeL, m_closeP;
     platform::Ref<platform::ui::ScrollRect> m_scrollL, m_scrollP;
@@ -88,24 +87,21 @@ private:
 
 // The scrolling text dialog as a child screen: a title, a body and a close
 // button (touch, cancel key or back key); the opener learns of the closing
-// through its end callback.
-class ScrollDialogScreen : public GameScreenBase {
+// through its end callback. Like the other dialogs it waits while another one
+// holds the view.
+class ScrollDialogScreen : public DialogScreenBase {
 public:
     ScrollDialogScreen(TextObjectPtr title, TextObjectPtr text, ScrollDialogView::TextSize textSize)
-        : m_title(std::move(title)), m_text(std::move(text)), m_textSize(textSize)
+        : DialogScreenBase(ViewTypeOf<ScrollDialogView>()), m_title(std::move(title)), m_text(std::move(text)),
+          m_textSize(textSize)
     {
     }
     void OnClick(ScrollDialogView::Label label, int index);
     const std::shared_ptr<ScrollDialogView>& View() const { return m_scrollDialogView; }
 
 protected:
-    std::vector<ViewType> GetBindViewList() override { return {ViewTypeOf<ScrollDialogView>()}; }
     void Start() override;
-    bool StartWait() override;
     void UpdateFirst() override;
-    void End() override;
-    bool EndWait() override;
-    void Release() override;
 
 private:
     std::shared_ptr<ScrollDialogView> m_scrollDialogView;

@@ -101,7 +101,7 @@ void SubMenuView::SetupMenuItem(O orientation, int index)
         if (auto* button = table->GetComponent<Button>(L(Label::Button), lo)) {
             AddSelectable(button, L(Label::Button), i, lo);
             // The listener current at click time, when there is one.
-            button->onClick.AddListener([this, i] { Invoke(Label::Button, i); });
+            button->onClick.AddListener([this, i] { m_onClickListener.Invoke(Label::Button, i); });
         }
         item.m_menuItem.emplace_back(table);
     }
@@ -231,33 +231,27 @@ void SubMenuView::SelectBackButton(bool select, EndCallback endCallback)
     if (endCallback) endCallback();
 }
 
-void SubMenuView::Invoke(Label label, int index)
-{
-    const auto listeners = m_onClickListener;  // a listener may remove them all
-    for (const auto& l : listeners)
-        if (l) l(label, index);
-}
-
 void SubMenuView::OnClickListenerInvoke(Label label, int index, bool controllerInput)
 {
     m_isControllerInput = controllerInput;
-    Invoke(label, index);
+    m_onClickListener.Invoke(label, index);
     m_isControllerInput = false;
 }
 
 void SubMenuView::AddListener(OnClickListenerDelegate onClickListener)
 {
-    m_onClickListener.push_back(std::move(onClickListener));
-    if (m_onClickListener.size() > 1) return;  // the buttons already report to the list
+    if (!m_onClickListener.Add(std::move(onClickListener))) return;  // the buttons report to the list already
     for (O o : kOrientations) {
-        if (Button* back = GetBackButton(o)) back->onClick.AddListener([this] { Invoke(Label::BackButton, 0); });
-        if (Button* first = GetMenuButton(0, o)) first->onClick.AddListener([this] { Invoke(Label::Button, 0); });
+        if (Button* back = GetBackButton(o))
+            back->onClick.AddListener([this] { m_onClickListener.Invoke(Label::BackButton, 0); });
+        if (Button* first = GetMenuButton(0, o))
+            first->onClick.AddListener([this] { m_onClickListener.Invoke(Label::Button, 0); });
     }
 }
 
 void SubMenuView::RemoveAllListeners()
 {
-    m_onClickListener.clear();
+    m_onClickListener.Clear();
     for (O o : kOrientations) {
         if (Button* back = GetBackButton(o)) back->onClick.RemoveAllListeners();
         if (Button* first = GetMenuButton(0, o)) first->onClick.RemoveAllListeners();
@@ -297,17 +291,10 @@ void SubMenuView::OnInput(int, int, const InputState& inputState)
 
 // ---- the screen ----------------------------------------------------------------------------------
 
-bool SubMenuScreen::LoadWait()
-{
-    // Waits while another list holds the shared view.
-    auto view = GetView<SubMenuView>();
-    return view && !view->Claim(*this);
-}
-
 void SubMenuScreen::Start()
 {
     m_subMenuView = GetView<SubMenuView>();
-    if (!m_subMenuView || !m_subMenuWork) return;
+    if (!TakeView() || !m_subMenuView || !m_subMenuWork) return;
     if (m_subMenuWork->descriptions) {
         m_descriptionWork = ViewBase::OpenDescription(this);
         m_subMenuView->SetDescriptionWork(m_descriptionWork);
@@ -322,8 +309,6 @@ void SubMenuScreen::Start()
     m_subMenuView->PlayInAnim();
 }
 
-bool SubMenuScreen::StartWait() { return m_subMenuView && m_subMenuView->IsPlayAnim(); }
-
 void SubMenuScreen::UpdateFirst()
 {
     if (!m_subMenuView) return;
@@ -334,10 +319,7 @@ void SubMenuScreen::UpdateFirst()
 void SubMenuScreen::OnClick(SubMenuView::Label label, int index)
 {
     if (!m_subMenuView || !m_subMenuWork) return;
-    std::weak_ptr<GameScreenBase*> self = Token();
-    auto close = [self] {
-        if (auto s = self.lock(); s && *s) (*s)->CloseScreen();
-    };
+    const std::function<void()> close = CloseCallback();
     switch (label) {
     case SubMenuView::Label::Button:
     case SubMenuView::Label::DecideButton:
@@ -358,32 +340,14 @@ void SubMenuScreen::OnClick(SubMenuView::Label label, int index)
     }
 }
 
-void SubMenuScreen::End()
+void SubMenuScreen::ReleaseView()
 {
-    if (!m_subMenuView) return;
-    m_subMenuView->RemoveAllListeners();
-    m_subMenuView->SetInteractable(false);
-    m_subMenuView->PlayOutAnim();
-}
-
-bool SubMenuScreen::EndWait() { return m_subMenuView && m_subMenuView->IsPlayAnim(); }
-
-void SubMenuScreen::Release()
-{
-    auto view = GetView<SubMenuView>();
-    if (m_subMenuView && view && view->IsClaimedBy(*this)) {
-        if (m_subMenuWork && !m_subMenuWork->descriptions)
-            if (const auto top = ViewBase::GetCurrentDescription()) top->SetSortOrder(m_descriptionPrevSortOrder);
-        // Also when the end phase was skipped: nothing reports to this screen any more.
-        m_subMenuView->RemoveAllListeners();
-        m_subMenuView->SetInteractable(false);
-        m_subMenuView->SetActive(false);
-        m_subMenuView->SetDescriptionWork(nullptr);
-        if (m_subMenuWork) {
-            if (m_subMenuWork->title) m_subMenuWork->title->Reset();
-            for (const TextObjectPtr& t : m_subMenuWork->buttons)
-                if (t) t->Reset();
-        }
+    if (m_subMenuWork && !m_subMenuWork->descriptions)
+        if (const auto top = ViewBase::GetCurrentDescription()) top->SetSortOrder(m_descriptionPrevSortOrder);
+    if (m_subMenuView) m_subMenuView->SetDescriptionWork(nullptr);
+    if (m_subMenuWork) {
+        if (m_subMenuWork->title) m_subMenuWork->title->Reset();
+        for (const TextObjectPtr& t : m_subMenuWork->buttons)
+            if (t) t->Reset();
     }
-    if (view) view->Unclaim(*this);
 }

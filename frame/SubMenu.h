@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "frame/DescriptionView.h"
+#include "frame/DialogScreenBase.h"
 #include "frame/DialogViewBase.h"
-#include "frame/GameScreenBase.h"
 #include "frame/TextObject.h"
 #include "frame/ViewComponentCollection.h"
 #include "frame/ViewLabel.h"
@@ -69,7 +69,7 @@ public:
     // Scrolls the list only as far as needed to show all of row `selectIndex`.
     void SetScrollItemVisiblePos(int selectIndex);
     void AddListener(OnClickListenerDelegate onClickListener);
-    void RemoveAllListeners();
+    void RemoveAllListeners() override;
     void OnClickListenerInvoke(Label label, int index, bool controllerInput);
     bool IsControllerInput() const { return m_isControllerInput; }
     int RowCount(SystemManager::ScreenOrientation orientation) const;
@@ -98,14 +98,13 @@ private:
     ViewComponentCollection* Row(int index, SystemManager::ScreenOrientation orientation) const;
     void SetupMenuItem(SystemManager::ScreenOrientation orientation, int index);
     void SelectRow(int index);
-    void Invoke(Label label, int index);
     int Count() const;
 
     std::array<MenuItem, 2> m_menuItem;  // [0] landscape, [1] portrait
     std::shared_ptr<SubMenuWork> m_work;
     int m_selectIndex = -1;
     bool m_isControllerInput = false;
-    std::vector<OnClickListenerDelegate> m_onClickListener;
+    DialogListeners<Label> m_onClickListener;
     platform::Ref<platform::ui::Button> m_backL, m_backP;
     platform::Ref<platform::ui::ScrollRect> m_scrollL, m_scrollP;
     platform::Ref<platform::ui::RectTransform> m_menuTopL, m_menuTopP;
@@ -114,27 +113,23 @@ private:
 
 // The pick-one list as a child screen over the shared list view. Opened with
 // AddScreen and an end callback that reads the request. One list at a time
-// uses the view: a second one waits until the first has gone. A list that
-// dies without its end phase takes its listeners off the view and leaves it
-// not interactable in its release.
-class SubMenuScreen : public GameScreenBase {
+// uses the view (see DialogScreenBase).
+class SubMenuScreen : public DialogScreenBase {
 public:
     // The help line's sorting order while a list without help texts is open.
     static constexpr int NOT_DESCRIPTION_SORT_ORDER = 649;
 
-    explicit SubMenuScreen(std::shared_ptr<SubMenuWork> work) : m_subMenuWork(std::move(work)) {}
+    explicit SubMenuScreen(std::shared_ptr<SubMenuWork> work)
+        : DialogScreenBase(ViewTypeOf<SubMenuView>()), m_subMenuWork(std::move(work))
+    {
+    }
     void OnClick(SubMenuView::Label label, int index);
     const std::shared_ptr<SubMenuView>& View() const { return m_subMenuView; }
 
 protected:
-    std::vector<ViewType> GetBindViewList() override { return {ViewTypeOf<SubMenuView>()}; }
-    bool LoadWait() override;
     void Start() override;
-    bool StartWait() override;
     void UpdateFirst() override;
-    void End() override;
-    bool EndWait() override;
-    void Release() override;
+    void ReleaseView() override;
 
 private:
     std::shared_ptr<SubMenuView> m_subMenuView;
