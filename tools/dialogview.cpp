@@ -23,6 +23,7 @@
 #include "frame/SubMenu.h"
 #include "frame/SystemManager.h"
 #include "platform/Engine.h"
+#include "tools/ToolArgs.h"
 #include "platform/Screen.h"
 #include "platform/TempDataFolder.h"
 #include "platform/assets/AssetLoader.h"
@@ -54,21 +55,8 @@ int Usage(const std::string& problem)
     return 2;
 }
 
-bool ParseNumber(const std::string& s, int& out, bool allowNegative = false)
-{
-    std::size_t start = allowNegative && !s.empty() && s[0] == '-' ? 1 : 0;
-    if (s.size() <= start || s.size() > 6) return false;
-    for (std::size_t i = start; i < s.size(); ++i)
-        if (s[i] < '0' || s[i] > '9') return false;
-    out = std::stoi(s);
-    return true;
-}
-
-bool ParsePair(const std::string& s, char separator, int& a, int& b)
-{
-    const auto at = s.find(separator);
-    return at != std::string::npos && ParseNumber(s.substr(0, at), a) && ParseNumber(s.substr(at + 1), b);
-}
+using tools::ParseNumber;
+using tools::ParsePair;
 
 // One touch to make: a control of the dialog, or a point.
 struct Press {

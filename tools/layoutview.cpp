@@ -12,6 +12,7 @@
 #include "frame/ViewComponentCollection.h"
 #include "frame/ViewLabel.h"
 #include "platform/Engine.h"
+#include "tools/ToolArgs.h"
 #include "platform/Layout.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/sdl/SdlBackend.h"
@@ -42,20 +43,8 @@ struct Point {
     int x, y;
 };
 
-bool ParseNumber(const std::string& s, int& out)
-{
-    if (s.empty() || s.size() > 6) return false;
-    for (char c : s)
-        if (c < '0' || c > '9') return false;
-    out = std::stoi(s);
-    return true;
-}
-
-bool ParsePair(const std::string& s, char separator, int& a, int& b)
-{
-    const auto at = s.find(separator);
-    return at != std::string::npos && ParseNumber(s.substr(0, at), a) && ParseNumber(s.substr(at + 1), b);
-}
+using tools::ParseNumber;
+using tools::ParsePair;
 
 // The label and index of a control in the layout's table, as text.
 std::string LabelOf(ViewComponentCollection* table, platform::Object* control)
