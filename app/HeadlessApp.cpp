@@ -26,6 +26,13 @@ bool HeadlessApp::Step(int frames)
     return true;
 }
 
+bool HeadlessApp::StepAndDraw(int frames)
+{
+    if (frames > 1 && !Step(frames - 1)) return false;
+    m_backend->RequestPicture();
+    return m_engine->RunFrame();
+}
+
 std::vector<HeadlessApp::Screen> HeadlessApp::ScreenStack() const
 {
     std::vector<Screen> stack;

@@ -26,6 +26,10 @@ public:
 
     // Runs `frames` frames; false when the run ended on the way.
     bool Step(int frames = 1);
+    // Runs `frames` frames (at least one) and draws the last of them:
+    // GetBackend().LastFrame() then holds its picture. Every pixel check uses
+    // this.
+    bool StepAndDraw(int frames = 1);
     // The open screens in list order.
     std::vector<Screen> ScreenStack() const;
 

@@ -49,6 +49,9 @@ public:
     void SetFrameWorkTime(double seconds) { m_options.frameWorkTime = seconds; }
 
     ManualClock& GetManualClock() { return m_clock; }
+    // Asks for a picture of the next frame: its render pass draws into memory
+    // and LastFrame() then holds it. Frames nobody asked for need not be drawn.
+    void RequestPicture() { m_pictureRequested = true; }
     const SoftwareRenderer& LastFrame() const { return m_renderer; }
     int PresentCount() const { return m_presents; }
     int VSync() const { return m_vSync; }
@@ -80,6 +83,7 @@ private:
     SoftwareRenderer m_renderer;
     std::vector<HostEvent> m_events;
     std::unique_ptr<TempDataFolder> m_dataFolder;
+    bool m_pictureRequested = false;
     int m_presents = 0;
     int m_vSync = 1;
     Resolution m_resolution;
