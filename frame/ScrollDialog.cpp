@@ -209,8 +209,9 @@ void ScrollDialogView::OnInput(int, int, const InputState& inputState)
 
 void ScrollDialogScreen::Start()
 {
+    if (!TakeView()) return;
     m_scrollDialogView = GetView<ScrollDialogView>();
-    if (!TakeView() || !m_scrollDialogView) return;
+    if (!m_scrollDialogView) return;
     m_scrollDialogView->SelectCloseButton(false);
     m_scrollDialogView->SetText(m_title, m_text, m_textSize);
     m_scrollDialogView->ResetAnim();

@@ -103,7 +103,7 @@ private:
 // The scrolling text dialog as a child screen: a title, a body and a close
 // button (touch, cancel key or back key); the opener learns of the closing
 // through its end callback. Like the other dialogs it waits while another one
-// holds the view.
+// holds the view; one whose layout is missing closes at once.
 class ScrollDialogScreen : public DialogScreenBase {
 public:
     ScrollDialogScreen(TextObjectPtr title, TextObjectPtr text, ScrollDialogView::TextSize textSize)

@@ -282,10 +282,16 @@ void SubMenuView::OnInput(int, int, const InputState& inputState)
 
 // ---- the screen ----------------------------------------------------------------------------------
 
+void SubMenuScreen::AnswerWithoutLayout()
+{
+    if (m_subMenuWork) m_subMenuWork->isDecide = false;
+}
+
 void SubMenuScreen::Start()
 {
+    if (!TakeView()) return;
     m_subMenuView = GetView<SubMenuView>();
-    if (!TakeView() || !m_subMenuView || !m_subMenuWork) return;
+    if (!m_subMenuView || !m_subMenuWork) return;
     if (m_subMenuWork->descriptions) {
         m_descriptionWork = ViewBase::OpenDescription(this);
         m_subMenuView->SetDescriptionWork(m_descriptionWork);

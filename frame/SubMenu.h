@@ -123,7 +123,8 @@ private:
 
 // The pick-one list as a child screen over the shared list view. Opened with
 // AddScreen and an end callback that reads the request. One list at a time
-// uses the view (see DialogScreenBase).
+// uses the view (see DialogScreenBase); one whose layout is missing closes at
+// once as if the user had backed out (isDecide false, selectIndex as given).
 class SubMenuScreen : public DialogScreenBase {
 public:
     // The help line's sorting order while a list without help texts is open.
@@ -140,6 +141,7 @@ protected:
     void Start() override;
     void UpdateFirst() override;
     void ReleaseView() override;
+    void AnswerWithoutLayout() override;
 
 private:
     std::shared_ptr<SubMenuView> m_subMenuView;

@@ -207,7 +207,8 @@ public:
     // One more load reference; the first instantiates the layout under
     // `parent`. The wait completes when the layout's load has ended (a
     // layout that failed to load attaches nothing: the view runs without a
-    // control table, and the failure is reported on stderr).
+    // control table, and the failure is reported on stderr; the next Load
+    // asks for the layout again).
     std::shared_ptr<WaitAwaitable> Load(platform::GameObject* parent = nullptr, bool instantiateInWorldSpace = false);
     // One load reference less; at zero the layout is destroyed.
     void Unload();

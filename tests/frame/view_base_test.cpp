@@ -136,7 +136,7 @@ TEST_F(ViewBaseTest, BindsAndLoadsAreCountedAndTheLoaderHandleGoesWithTheLast)
     EXPECT_EQ(platform::AssetLoader::LiveHandleCount(), liveBefore);
 }
 
-TEST_F(ViewBaseTest, ALayoutThatDoesNotLoadAttachesNothingAndTheViewRunsWithoutItsTable)
+TEST_F(ViewBaseTest, ALayoutThatDoesNotLoadAttachesNothingAndIsAskedForAgainByTheNextLoad)
 {
     auto view = ViewManager::Bind<MissingView>();
     testing::internal::CaptureStderr();
@@ -153,7 +153,19 @@ TEST_F(ViewBaseTest, ALayoutThatDoesNotLoadAttachesNothingAndTheViewRunsWithoutI
     EXPECT_FALSE(static_cast<ViewBase&>(*view).OnInput(nullptr, InputState{}));
     view->ChangeScreenOrientation(SystemManager::ScreenOrientation::Portrait, nullptr);
     EXPECT_TRUE(view->GetComponents(kButton, -1).empty());
+    // The next holder's load asks for the layout again.
+    WriteLayout("UI/Missing", kLayout);
+    auto again = view->Load(SystemManager::UIRoot());
+    Frames(1);
+    EXPECT_TRUE(again->IsCompleted());
+    EXPECT_NE(view->RootObject(), nullptr);
+    EXPECT_EQ(view->loadEnds, 1);
+    EXPECT_EQ(view->GetComponents(kButton, -1).size(), 2u);
+    EXPECT_EQ(view->LoadCount(), 2);
     view->Unload();
+    EXPECT_NE(view->RootObject(), nullptr);  // one holder left
+    view->Unload();
+    EXPECT_EQ(view->RootObject(), nullptr);
     ViewManager::Unbind<MissingView>();
 }
 
