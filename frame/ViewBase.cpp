@@ -85,8 +85,9 @@ void ViewBase::Attach(GameObject* root)
 std::shared_ptr<WaitAwaitable> ViewBase::Load(GameObject* parent, bool instantiateInWorldSpace)
 {
     ++m_refCount;
-    if (m_resHandle && m_resHandle->IsCompleted() && !RootObject()) {
-        // The layout did not load (or is gone): this holder asks for it again.
+    if (m_resHandle && m_resHandle->IsCompleted() &&
+        (m_resHandle->GetStatus() != ResourceManager::Status::Succeeded || !m_resHandle->Result())) {
+        // The layout did not load: this holder asks for it again.
         m_resHandle->Dispose();
         m_resHandle.reset();
         m_collection.Reset();
