@@ -5,11 +5,6 @@
 #include "frame/GameScreenBase.h"
 #include "frame/ScrollText.h"
 
-namespace {
-constexpr int kText = static_cast<int>(Define::ViewLabel::Description::Text);
-constexpr int kCanvas = static_cast<int>(Define::ViewLabel::Description::Canvas);
-}  // namespace
-
 // ---- one request ----------------------------------------------------------------
 
 DescriptionSetTextWork::DescriptionSetTextWork(DescriptionView* view_, GameScreenBase* bindScreen_,
@@ -136,17 +131,3 @@ void DescriptionView::UpdateWork(SetTextWork* work)
         if (platform::ui::Canvas* c = GetCanvas(o)) c->sortingOrder = work->sortOrder;
     SetActive(work->visible);
 }
-
-platform::ui::Text* DescriptionView::GetText(SystemManager::ScreenOrientation orientation)
-{
-    return CachedControl(kText, orientation, m_textL, m_textP);
-}
-
-std::vector<platform::ui::Text*> DescriptionView::Text() { return GetComponents<platform::ui::Text>(kText); }
-
-platform::ui::Canvas* DescriptionView::GetCanvas(SystemManager::ScreenOrientation orientation)
-{
-    return CachedControl(kCanvas, orientation, m_canvasL, m_canvasP);
-}
-
-std::vector<platform::ui::Canvas*> DescriptionView::Canvas() { return GetComponents<platform::ui::Canvas>(kCanvas); }

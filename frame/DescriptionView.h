@@ -7,6 +7,7 @@
 #include "frame/Delegate.h"
 #include "frame/TextObject.h"
 #include "frame/ViewBase.h"
+#include "frame/ViewLabel.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 
@@ -72,16 +73,16 @@ public:
     int DefaultSortOrder() const { return m_defaultSortOrder; }
     int OpenCount() const { return static_cast<int>(m_setTextWork.size()); }
 
-    platform::ui::Text* GetText(SystemManager::ScreenOrientation orientation);
-    platform::ui::Text* GetText() { return GetText(SystemManager::GetScreenOrientation()); }
-    std::vector<platform::ui::Text*> Text();
-    platform::ui::Canvas* GetCanvas(SystemManager::ScreenOrientation orientation);
-    platform::ui::Canvas* GetCanvas() { return GetCanvas(SystemManager::GetScreenOrientation()); }
-    std::vector<platform::ui::Canvas*> Canvas();
+    platform::ui::Text* GetText(SystemManager::ScreenOrientation orientation) { return m_text.Get(orientation); }
+    platform::ui::Text* GetText() { return m_text.Get(); }
+    const std::vector<platform::ui::Text*>& Text() { return m_text.All(); }
+    platform::ui::Canvas* GetCanvas(SystemManager::ScreenOrientation orientation) { return m_canvas.Get(orientation); }
+    platform::ui::Canvas* GetCanvas() { return m_canvas.Get(); }
+    const std::vector<platform::ui::Canvas*>& Canvas() { return m_canvas.All(); }
 
 private:
     std::vector<std::shared_ptr<SetTextWork>> m_setTextWork;
     int m_defaultSortOrder = 0;
-    platform::Ref<platform::ui::Text> m_textL, m_textP;
-    platform::Ref<platform::ui::Canvas> m_canvasL, m_canvasP;
+    CachedControl<platform::ui::Text> m_text{this, Define::ViewLabel::Description::Text};
+    CachedControl<platform::ui::Canvas> m_canvas{this, Define::ViewLabel::Description::Canvas};
 };

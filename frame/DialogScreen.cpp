@@ -30,10 +30,29 @@ void DialogScreen::CreateDialog(GameScreenBase* parent, const std::string& title
     GameScreenManager::OpenScreen(std::make_shared<DialogScreen>(param), nullptr, parent, std::move(onEnd));
 }
 
+DialogButtonId DialogScreen::AnswerWithoutLayout(const DialogParam& param)
+{
+    switch (param.buttonSet) {
+    case DialogButtonSet::YesNo:
+    case DialogButtonSet::DecideCancel: return DialogButtonId::Negative;
+    case DialogButtonSet::Ok: return DialogButtonId::Positive;
+    case DialogButtonSet::Custom:
+        if (!param.customButtons) return DialogButtonId::None;
+        for (const DialogButton& b : *param.customButtons)
+            if (b.icon == SwitchButtonImage::Button::B || b.id == DialogButtonId::Negative || b.id == DialogButtonId::BackButton)
+                return b.id;
+        return param.customButtons->size() == 1 ? param.customButtons->front().id : DialogButtonId::None;
+    }
+    return DialogButtonId::None;
+}
+
+void DialogScreen::AnswerWithoutLayout() { m_param->selectButtonId = AnswerWithoutLayout(*m_param); }
+
 void DialogScreen::Start()
 {
+    if (!TakeView()) return;
     m_dialogView = GetView<DialogView>();
-    if (!TakeView() || !m_dialogView) return;
+    if (!m_dialogView) return;
     m_dialogView->Setup(m_param);
     m_dialogView->ResetAnim();
     m_dialogView->SetActive(true);

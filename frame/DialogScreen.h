@@ -15,7 +15,11 @@
 // button to the caller's callback.
 //
 // One dialog at a time uses the view (see DialogScreenBase); one that dies
-// without its end phase (its parent went) answers None.
+// without its end phase (its parent went) answers None. One whose layout is
+// missing closes at once with Negative where it has that button (YesNo,
+// DecideCancel), Positive for Ok, and for Custom the first button the back key
+// presses (glyph B) or whose id is Negative or BackButton, else the id of its
+// only button, else None.
 class DialogScreen : public DialogScreenBase {
 public:
     using Callback = std::function<void(DialogButtonId)>;
@@ -41,11 +45,14 @@ public:
     void OnClick(DialogButtonId buttonId);
 
     const DialogParam& Param() const { return *m_param; }
+    // What a dialog of this request answers when its layout is missing.
+    static DialogButtonId AnswerWithoutLayout(const DialogParam& param);
     const std::shared_ptr<DialogView>& View() const { return m_dialogView; }
 
 protected:
     void Start() override;
     void UpdateFirst() override;
+    void AnswerWithoutLayout() override;
 
 private:
     std::shared_ptr<DialogParam> m_param;

@@ -1,5 +1,7 @@
 #include "frame/DialogScreenBase.h"
 
+#include <cstdio>
+
 bool DialogScreenBase::LoadWait()
 {
     auto view = std::dynamic_pointer_cast<DialogViewBase>(GetView(m_viewType));
@@ -8,7 +10,15 @@ bool DialogScreenBase::LoadWait()
 
 DialogViewBase* DialogScreenBase::TakeView()
 {
-    m_view = std::dynamic_pointer_cast<DialogViewBase>(GetView(m_viewType));
+    auto view = std::dynamic_pointer_cast<DialogViewBase>(GetView(m_viewType));
+    if (!view || !view->Collection()) {
+        std::fprintf(stderr, "error: the dialog layout \"%s\" is not loaded: the dialog closes at once\n",
+                     view ? view->ResourceName().c_str() : "?");
+        AnswerWithoutLayout();
+        CloseScreen();
+        return nullptr;
+    }
+    m_view = std::move(view);
     return m_view.get();
 }
 

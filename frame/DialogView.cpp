@@ -13,37 +13,6 @@ constexpr O kOrientations[] = {O::Landscape, O::Portrait};
 
 }  // namespace
 
-template <class T>
-std::vector<T*> DialogView::ControlsOf(Label label, O orientation) const
-{
-    if (orientation != O::Landscape && orientation != O::Portrait) return {};
-    return GetComponents<T>(L(label), ViewComponentCollection::ConvOrientation(orientation));
-}
-
-// ---- controls ------------------------------------------------------------------------
-
-std::vector<Text*> DialogView::TitleText() { return GetComponents<Text>(L(Label::TitleText)); }
-Text* DialogView::GetTitleText(O o) { return CachedControl(L(Label::TitleText), o, m_titleL, m_titleP); }
-std::vector<platform::ui::RectTransform*> DialogView::NoTitle()
-{
-    return GetComponents<platform::ui::RectTransform>(L(Label::NoTitle));
-}
-platform::ui::RectTransform* DialogView::GetNoTitle(O o) { return CachedControl(L(Label::NoTitle), o, m_noTitleL, m_noTitleP); }
-std::vector<Text*> DialogView::MainText() { return GetComponents<Text>(L(Label::MainText)); }
-Text* DialogView::GetMainText(O o) { return CachedControl(L(Label::MainText), o, m_mainL, m_mainP); }
-std::vector<platform::ui::Button*> DialogView::Button() { return GetComponents<platform::ui::Button>(L(Label::Button)); }
-std::vector<platform::ui::Button*> DialogView::GetButton(O o) { return ControlsOf<platform::ui::Button>(Label::Button, o); }
-std::vector<Text*> DialogView::ButtonText() { return GetComponents<Text>(L(Label::ButtonText)); }
-std::vector<Text*> DialogView::GetButtonText(O o) { return ControlsOf<Text>(Label::ButtonText, o); }
-std::vector<SwitchButtonImage*> DialogView::ButtonIcon() { return GetComponents<SwitchButtonImage>(L(Label::ButtonIcon)); }
-std::vector<SwitchButtonImage*> DialogView::GetButtonIcon(O o) { return ControlsOf<SwitchButtonImage>(Label::ButtonIcon, o); }
-platform::Animation* DialogView::GetInOutAnimation(O o) { return CachedControl(L(Label::InOutAnimation), o, m_animL, m_animP); }
-std::vector<platform::Object*> DialogView::SteamIcon() { return GetComponents<platform::Object>(L(Label::SteamIcon)); }
-std::vector<platform::Object*> DialogView::GetSteamIcon(O o) { return ControlsOf<platform::Object>(Label::SteamIcon, o); }
-
-std::vector<platform::Animation*> DialogView::GetAnimation() { return GetComponents<platform::Animation>(L(Label::InOutAnimation)); }
-platform::Animation* DialogView::GetNowAnimation() { return GetInOutAnimation(SystemManager::GetScreenOrientation()); }
-
 // ---- set-up ------------------------------------------------------------------------------
 
 void DialogView::Setup(std::shared_ptr<DialogParam> dialogParam)

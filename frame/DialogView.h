@@ -68,8 +68,6 @@ public:
 
     std::string ResourceName() const override { return "UI/Dialog"; }
     void OnInput(int label, int index, const InputState& inputState) override;
-    std::vector<platform::Animation*> GetAnimation() override;
-    platform::Animation* GetNowAnimation() override;
 
     void Setup(std::shared_ptr<DialogParam> dialogParam);
     using ViewBase::SetActive;
@@ -92,31 +90,41 @@ public:
     const std::shared_ptr<DialogParam>& Param() const { return m_dialogParam; }
 
     // Controls: every copy, one orientation's, the current orientation's.
-    std::vector<platform::ui::Text*> TitleText();
-    platform::ui::Text* GetTitleText(SystemManager::ScreenOrientation orientation);
-    std::vector<platform::ui::RectTransform*> NoTitle();
-    platform::ui::RectTransform* GetNoTitle(SystemManager::ScreenOrientation orientation);
-    std::vector<platform::ui::Text*> MainText();
-    platform::ui::Text* GetMainText(SystemManager::ScreenOrientation orientation);
-    std::vector<platform::ui::Button*> Button();
-    std::vector<platform::ui::Button*> GetButton(SystemManager::ScreenOrientation orientation);
-    std::vector<platform::ui::Text*> ButtonText();
-    std::vector<platform::ui::Text*> GetButtonText(SystemManager::ScreenOrientation orientation);
-    std::vector<SwitchButtonImage*> ButtonIcon();
-    std::vector<SwitchButtonImage*> GetButtonIcon(SystemManager::ScreenOrientation orientation);
-    std::vector<platform::Animation*> InOutAnimation() { return GetAnimation(); }
-    platform::Animation* GetInOutAnimation(SystemManager::ScreenOrientation orientation);
-    std::vector<platform::Object*> SteamIcon();
-    std::vector<platform::Object*> GetSteamIcon(SystemManager::ScreenOrientation orientation);
+    // Labels with several controls give those of one orientation.
+    const std::vector<platform::ui::Text*>& TitleText() { return m_titleText.All(); }
+    platform::ui::Text* GetTitleText(SystemManager::ScreenOrientation orientation) { return m_titleText.Get(orientation); }
+    platform::ui::Text* GetTitleText() { return m_titleText.Get(); }
+    const std::vector<platform::ui::RectTransform*>& NoTitle() { return m_noTitle.All(); }
+    platform::ui::RectTransform* GetNoTitle(SystemManager::ScreenOrientation orientation) { return m_noTitle.Get(orientation); }
+    platform::ui::RectTransform* GetNoTitle() { return m_noTitle.Get(); }
+    const std::vector<platform::ui::Text*>& MainText() { return m_mainText.All(); }
+    platform::ui::Text* GetMainText(SystemManager::ScreenOrientation orientation) { return m_mainText.Get(orientation); }
+    platform::ui::Text* GetMainText() { return m_mainText.Get(); }
+    const std::vector<platform::ui::Button*>& Button() { return m_button.All(); }
+    const std::vector<platform::ui::Button*>& GetButton(SystemManager::ScreenOrientation orientation) { return m_button.List(orientation); }
+    const std::vector<platform::ui::Button*>& GetButton() { return GetButton(SystemManager::GetScreenOrientation()); }
+    const std::vector<platform::ui::Text*>& ButtonText() { return m_buttonText.All(); }
+    const std::vector<platform::ui::Text*>& GetButtonText(SystemManager::ScreenOrientation orientation) { return m_buttonText.List(orientation); }
+    const std::vector<platform::ui::Text*>& GetButtonText() { return GetButtonText(SystemManager::GetScreenOrientation()); }
+    const std::vector<SwitchButtonImage*>& ButtonIcon() { return m_buttonIcon.All(); }
+    const std::vector<SwitchButtonImage*>& GetButtonIcon(SystemManager::ScreenOrientation orientation) { return m_buttonIcon.List(orientation); }
+    const std::vector<SwitchButtonImage*>& GetButtonIcon() { return GetButtonIcon(SystemManager::GetScreenOrientation()); }
+    const std::vector<platform::Animation*>& InOutAnimation() { return m_inOutAnimation.All(); }
+    platform::Animation* GetInOutAnimation(SystemManager::ScreenOrientation orientation) { return m_inOutAnimation.Get(orientation); }
+    platform::Animation* GetInOutAnimation() { return m_inOutAnimation.Get(); }
+    const std::vector<platform::Object*>& SteamIcon() { return m_steamIcon.All(); }
+    const std::vector<platform::Object*>& GetSteamIcon(SystemManager::ScreenOrientation orientation) { return m_steamIcon.List(orientation); }
+    const std::vector<platform::Object*>& GetSteamIcon() { return GetSteamIcon(SystemManager::GetScreenOrientation()); }
 
 private:
-    template <class T>
-    std::vector<T*> ControlsOf(Label label, SystemManager::ScreenOrientation orientation) const;
-
     std::shared_ptr<DialogParam> m_dialogParam;
     std::optional<std::vector<ButtonParam>> m_buttons;
     DialogListeners<Label> m_onClickListener;
-    platform::Ref<platform::ui::Text> m_titleL, m_titleP, m_mainL, m_mainP;
-    platform::Ref<platform::ui::RectTransform> m_noTitleL, m_noTitleP;
-    platform::Ref<platform::Animation> m_animL, m_animP;
+    CachedControl<platform::ui::Text> m_titleText{this, Label::TitleText};
+    CachedControl<platform::ui::RectTransform> m_noTitle{this, Label::NoTitle};
+    CachedControl<platform::ui::Text> m_mainText{this, Label::MainText};
+    CachedControl<platform::ui::Button> m_button{this, Label::Button};
+    CachedControl<platform::ui::Text> m_buttonText{this, Label::ButtonText};
+    CachedControl<SwitchButtonImage> m_buttonIcon{this, Label::ButtonIcon};
+    CachedControl<platform::Object> m_steamIcon{this, Label::SteamIcon};
 };

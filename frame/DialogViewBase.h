@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "frame/ViewBase.h"
+#include "frame/ViewLabel.h"
 #include "platform/anim/Animation.h"
 
 class GameScreenBase;
@@ -22,10 +23,11 @@ public:
     static constexpr const char* InClip = "DialogIn";
     static constexpr const char* OutClip = "DialogOut";
 
-    // Every in/out animation component of the view.
-    virtual std::vector<platform::Animation*> GetAnimation() = 0;
+    // Every in/out animation component of the view (by default every copy of
+    // the layout's InOutAnimation label).
+    virtual std::vector<platform::Animation*> GetAnimation() { return m_inOutAnimation.All(); }
     // The one of the current orientation.
-    virtual platform::Animation* GetNowAnimation() = 0;
+    virtual platform::Animation* GetNowAnimation() { return m_inOutAnimation.Get(); }
     // Shows the first frame of the in-animation.
     virtual void ResetAnim();
     virtual void PlayInAnim();
@@ -40,6 +42,11 @@ public:
     // Lets the view go when `screen` holds it.
     void Unclaim(const GameScreenBase& screen);
     bool IsClaimedBy(const GameScreenBase& screen) const;
+
+protected:
+    // The in/out animation components (the label has one number in every
+    // dialog layout).
+    CachedControl<platform::Animation> m_inOutAnimation{this, Define::ViewLabel::Dialog::InOutAnimation};
 
 private:
     std::weak_ptr<GameScreenBase*> m_holder;

@@ -4,15 +4,6 @@
 
 #include "platform/Time.h"
 
-platform::ui::Image* FadeView::FadeImage()
-{
-    if (!m_looked || (m_fadeImage.Get() == nullptr && Collection())) {
-        m_fadeImage = GetComponent<platform::ui::Image>(static_cast<int>(Define::ViewLabel::Fade::FadeImage));
-        m_looked = m_fadeImage.Get() != nullptr;
-    }
-    return m_fadeImage.Get();
-}
-
 platform::Color FadeView::CurrentColor()
 {
     platform::ui::Image* image = FadeImage();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "frame/ViewBase.h"
+#include "frame/ViewLabel.h"
 #include "platform/ui/Graphic.h"
 
 // The shared full-screen fade: one image whose colour it animates (smooth
@@ -29,7 +30,7 @@ public:
     void Fade(platform::Color color, float fadeTime, FadeEndCallback fadeEndCallback = {});
     // Ends the running fade where it is: calls the pending callback.
     void FadeEnd();
-    platform::ui::Image* FadeImage();
+    platform::ui::Image* FadeImage() { return m_fadeImage.Get(); }
 
 private:
     bool FadeUpdate();
@@ -46,6 +47,5 @@ private:
     platform::Color m_fadeColor{0, 0, 0, 1};
     std::vector<FadeEndCallback> m_fadeEndCallback;
     int m_generation = 0;  // of the step that runs the fade; older steps finish
-    platform::Ref<platform::ui::Image> m_fadeImage;
-    bool m_looked = false;
+    CachedControl<platform::ui::Image> m_fadeImage{this, Define::ViewLabel::Fade::FadeImage};
 };

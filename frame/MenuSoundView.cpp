@@ -33,19 +33,16 @@ bool Approximately(float a, float b)
 
 }  // namespace
 
-AudioSource* MenuSoundView::Bgm()
+AudioSource* MenuSoundView::Se(SeType seType)
 {
-    if (!m_bgm) m_bgm = GetComponent<AudioSource>(static_cast<int>(Define::ViewLabel::MenuSound::Bgm));
-    return m_bgm.Get();
+    switch (seType) {
+    case SeType::Cancel: return m_seCancel.Get();
+    case SeType::Cursor: return m_seCursor.Get();
+    case SeType::Decision: return m_seDecision.Get();
+    case SeType::DecisionTitle: return m_seDecisionTitle.Get();
+    }
+    return nullptr;
 }
-
-platform::GameObject* MenuSoundView::SeRoot()
-{
-    if (!m_seRoot) m_seRoot = GetComponent<platform::GameObject>(static_cast<int>(Define::ViewLabel::MenuSound::SeRoot));
-    return m_seRoot.Get();
-}
-
-AudioSource* MenuSoundView::Se(SeType seType) { return GetComponent<AudioSource>(static_cast<int>(seType)); }
 
 void MenuSoundView::LoadEnd()
 {

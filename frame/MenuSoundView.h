@@ -4,6 +4,7 @@
 
 #include "frame/MenuSeType.h"
 #include "frame/ViewBase.h"
+#include "frame/ViewLabel.h"
 #include "platform/audio/Audio.h"
 
 // The menu sound effects and the menu music, at the volumes of the settings.
@@ -31,8 +32,8 @@ public:
     bool IsPlayBgm() const { return m_playBgm; }
     float BgmFadeFactor() const { return m_playBgmVolume; }
 
-    platform::AudioSource* Bgm();
-    platform::GameObject* SeRoot();
+    platform::AudioSource* Bgm() { return m_bgm.Get(); }
+    platform::GameObject* SeRoot() { return m_seRoot.Get(); }
     platform::AudioSource* SeCancel() { return Se(SeType::Cancel); }
     platform::AudioSource* SeCursor() { return Se(SeType::Cursor); }
     platform::AudioSource* SeDecision() { return Se(SeType::Decision); }
@@ -44,6 +45,11 @@ private:
     bool m_playBgm = false;
     float m_defaultBgmVolume = 1;
     float m_playBgmVolume = 1;
-    platform::Ref<platform::AudioSource> m_bgm;
-    platform::Ref<platform::GameObject> m_seRoot;
+    CachedControl<platform::AudioSource> m_bgm{this, Define::ViewLabel::MenuSound::Bgm};
+    CachedControl<platform::GameObject> m_seRoot{this, Define::ViewLabel::MenuSound::SeRoot};
+    // The effect templates; each SeType is the label of its template.
+    CachedControl<platform::AudioSource> m_seCancel{this, SeType::Cancel};
+    CachedControl<platform::AudioSource> m_seCursor{this, SeType::Cursor};
+    CachedControl<platform::AudioSource> m_seDecision{this, SeType::Decision};
+    CachedControl<platform::AudioSource> m_seDecisionTitle{this, SeType::DecisionTitle};
 };

@@ -28,29 +28,6 @@ void SetHeight(RectTransform* rect, float height)
 
 // ---- controls ---------------------------------------------------------------------------
 
-O ScrollDialogView::NowOrientation() { return SystemManager::GetScreenOrientation(); }
-
-Text* ScrollDialogView::GetTitleText(O o) { return CachedControl(L(Label::TitleText), o, m_titleL, m_titleP); }
-platform::ui::Button* ScrollDialogView::GetCloseButton(O o) { return CachedControl(L(Label::CloseButton), o, m_closeL, m_closeP); }
-platform::ui::ScrollRect* ScrollDialogView::GetScrollRect(O o) { return CachedControl(L(Label::ScrollRect), o, m_scrollL, m_scrollP); }
-platform::ui::ScrollRect* ScrollDialogView::GetScrollRect() { return GetScrollRect(NowOrientation()); }
-RectTransform* ScrollDialogView::GetContent(O o) { return CachedControl(L(Label::Content), o, m_contentL, m_contentP); }
-Text* ScrollDialogView::GetTextSmall(O o) { return CachedControl(L(Label::TextSmall), o, m_smallL, m_smallP); }
-Text* ScrollDialogView::GetTextLarge(O o) { return CachedControl(L(Label::TextLarge), o, m_largeL, m_largeP); }
-platform::Animation* ScrollDialogView::GetInOutAnimation(O o) { return CachedControl(L(Label::InOutAnimation), o, m_animL, m_animP); }
-
-std::vector<Text*> ScrollDialogView::GetTextMedium(O o)
-{
-    if (o != O::Landscape && o != O::Portrait) return {};
-    return GetComponents<Text>(L(Label::TextMedium), ViewComponentCollection::ConvOrientation(o));
-}
-
-std::vector<platform::Animation*> ScrollDialogView::GetAnimation()
-{
-    return GetComponents<platform::Animation>(L(Label::InOutAnimation));
-}
-platform::Animation* ScrollDialogView::GetNowAnimation() { return GetInOutAnimation(NowOrientation()); }
-
 // ---- text ------------------------------------------------------------------------------------
 
 int ScrollDialogView::LineCount(const std::string& str)
@@ -82,8 +59,8 @@ void ScrollDialogView::SetText(const TextObjectPtr& title, const TextObjectPtr& 
     const std::string body = text ? text->GetText() : std::string();
     for (O o : kOrientations)
         if (Text* t = GetTitleText(o)) t->text = titleText;
-    for (Label label : {Label::TextSmall, Label::TextMedium, Label::TextLarge})
-        for (Text* t : GetComponents<Text>(L(label))) t->GetGameObject()->SetActive(false);
+    for (auto* controls : {&m_textSmall, &m_textMedium, &m_textLarge})
+        for (Text* t : controls->All()) t->GetGameObject()->SetActive(false);
     m_textListL.clear();
     m_textListP.clear();
     m_textList.clear();
@@ -95,8 +72,8 @@ void ScrollDialogView::SetText(const TextObjectPtr& title, const TextObjectPtr& 
         m_textList.push_back(body);
         m_lineCount.push_back(LineCount(body));
     } else if (textSize == TextSize::Medium) {
-        const std::vector<Text*> blocksL = GetTextMedium(O::Landscape);
-        const std::vector<Text*> blocksP = GetTextMedium(O::Portrait);
+        const std::vector<Text*>& blocksL = GetTextMedium(O::Landscape);
+        const std::vector<Text*>& blocksP = GetTextMedium(O::Portrait);
         const std::size_t n = blocksL.size();
         // Every line feed ends a line (empty lines stay); line i goes to block i * n / count.
         std::vector<std::string> lines;
@@ -232,8 +209,9 @@ void ScrollDialogView::OnInput(int, int, const InputState& inputState)
 
 void ScrollDialogScreen::Start()
 {
+    if (!TakeView()) return;
     m_scrollDialogView = GetView<ScrollDialogView>();
-    if (!TakeView() || !m_scrollDialogView) return;
+    if (!m_scrollDialogView) return;
     m_scrollDialogView->SelectCloseButton(false);
     m_scrollDialogView->SetText(m_title, m_text, m_textSize);
     m_scrollDialogView->ResetAnim();

@@ -35,8 +35,6 @@ public:
     std::string ResourceName() const override { return "UI/ScrollDialog"; }
     void LoadEnd() override;
     void OnInput(int label, int index, const InputState& inputState) override;
-    std::vector<platform::Animation*> GetAnimation() override;
-    platform::Animation* GetNowAnimation() override;
     // Also holds the body at its top while the in-animation plays.
     void PlayInAnim() override;
 
@@ -56,39 +54,56 @@ public:
     const std::vector<std::string>& Blocks() const { return m_textList; }
     const std::vector<int>& BlockLines() const { return m_lineCount; }
 
-    // Controls.
-    platform::ui::Text* GetTitleText(SystemManager::ScreenOrientation orientation);
-    platform::ui::Button* GetCloseButton(SystemManager::ScreenOrientation orientation);
-    platform::ui::ScrollRect* GetScrollRect(SystemManager::ScreenOrientation orientation);
-    platform::ui::ScrollRect* GetScrollRect();
-    platform::ui::RectTransform* GetContent(SystemManager::ScreenOrientation orientation);
-    platform::ui::Text* GetTextSmall(SystemManager::ScreenOrientation orientation);
-    std::vector<platform::ui::Text*> GetTextMedium(SystemManager::ScreenOrientation orientation);
-    platform::ui::Text* GetTextLarge(SystemManager::ScreenOrientation orientation);
-    platform::Animation* GetInOutAnimation(SystemManager::ScreenOrientation orientation);
+    // Controls: every copy, one orientation's, the current orientation's.
+    const std::vector<platform::ui::Text*>& TitleText() { return m_titleText.All(); }
+    platform::ui::Text* GetTitleText(SystemManager::ScreenOrientation orientation) { return m_titleText.Get(orientation); }
+    platform::ui::Text* GetTitleText() { return m_titleText.Get(); }
+    const std::vector<platform::ui::Button*>& CloseButton() { return m_closeButton.All(); }
+    platform::ui::Button* GetCloseButton(SystemManager::ScreenOrientation orientation) { return m_closeButton.Get(orientation); }
+    platform::ui::Button* GetCloseButton() { return m_closeButton.Get(); }
+    const std::vector<platform::ui::ScrollRect*>& ScrollRect() { return m_scrollRect.All(); }
+    platform::ui::ScrollRect* GetScrollRect(SystemManager::ScreenOrientation orientation) { return m_scrollRect.Get(orientation); }
+    platform::ui::ScrollRect* GetScrollRect() { return m_scrollRect.Get(); }
+    const std::vector<platform::ui::RectTransform*>& Content() { return m_content.All(); }
+    platform::ui::RectTransform* GetContent(SystemManager::ScreenOrientation orientation) { return m_content.Get(orientation); }
+    platform::ui::RectTransform* GetContent() { return m_content.Get(); }
+    const std::vector<platform::ui::Text*>& TextSmall() { return m_textSmall.All(); }
+    platform::ui::Text* GetTextSmall(SystemManager::ScreenOrientation orientation) { return m_textSmall.Get(orientation); }
+    platform::ui::Text* GetTextSmall() { return m_textSmall.Get(); }
+    // The blocks of the Medium body, top to bottom.
+    const std::vector<platform::ui::Text*>& TextMedium() { return m_textMedium.All(); }
+    const std::vector<platform::ui::Text*>& GetTextMedium(SystemManager::ScreenOrientation orientation) { return m_textMedium.List(orientation); }
+    const std::vector<platform::ui::Text*>& GetTextMedium() { return GetTextMedium(SystemManager::GetScreenOrientation()); }
+    const std::vector<platform::ui::Text*>& TextLarge() { return m_textLarge.All(); }
+    platform::ui::Text* GetTextLarge(SystemManager::ScreenOrientation orientation) { return m_textLarge.Get(orientation); }
+    platform::ui::Text* GetTextLarge() { return m_textLarge.Get(); }
+    const std::vector<platform::Animation*>& InOutAnimation() { return m_inOutAnimation.All(); }
+    platform::Animation* GetInOutAnimation(SystemManager::ScreenOrientation orientation) { return m_inOutAnimation.Get(orientation); }
+    platform::Animation* GetInOutAnimation() { return m_inOutAnimation.Get(); }
 
 private:
     bool Update();
     void UpdateContent();
     void UpdateContent(const std::vector<platform::Ref<platform::ui::Text>>& texts, platform::ui::RectTransform* content);
-    static SystemManager::ScreenOrientation NowOrientation();
 
     TextSize m_textSize = TextSize::_Count;
     std::vector<platform::Ref<platform::ui::Text>> m_textListL, m_textListP;
     std::vector<std::string> m_textList;
     std::vector<int> m_lineCount;
     DialogListeners<Label> m_onClickListener;
-    platform::Ref<platform::ui::Text> m_titleL, m_titleP, m_smallL, m_smallP, m_largeL, m_largeP;
-    platform::Ref<platform::ui::Button> m_closeL, m_closeP;
-    platform::Ref<platform::ui::ScrollRect> m_scrollL, m_scrollP;
-    platform::Ref<platform::ui::RectTransform> m_contentL, m_contentP;
-    platform::Ref<platform::Animation> m_animL, m_animP;
+    CachedControl<platform::ui::Text> m_titleText{this, Label::TitleText};
+    CachedControl<platform::ui::Button> m_closeButton{this, Label::CloseButton};
+    CachedControl<platform::ui::ScrollRect> m_scrollRect{this, Label::ScrollRect};
+    CachedControl<platform::ui::RectTransform> m_content{this, Label::Content};
+    CachedControl<platform::ui::Text> m_textSmall{this, Label::TextSmall};
+    CachedControl<platform::ui::Text> m_textMedium{this, Label::TextMedium};
+    CachedControl<platform::ui::Text> m_textLarge{this, Label::TextLarge};
 };
 
 // The scrolling text dialog as a child screen: a title, a body and a close
 // button (touch, cancel key or back key); the opener learns of the closing
 // through its end callback. Like the other dialogs it waits while another one
-// holds the view.
+// holds the view; one whose layout is missing closes at once.
 class ScrollDialogScreen : public DialogScreenBase {
 public:
     ScrollDialogScreen(TextObjectPtr title, TextObjectPtr text, ScrollDialogView::TextSize textSize)

@@ -139,10 +139,15 @@ void ScrollText::Mirror()
     if (!source || !copy) return;
     if (source->IsEnabled()) source->SetEnabled(false);
     CopyWhenDifferent(copy->text, source->text);
+    CopyWhenDifferent(copy->font, source->font);
+    CopyWhenDifferent(copy->fontStyle, source->fontStyle);
     CopyWhenDifferent(copy->fontSize, source->fontSize);
     CopyWhenDifferent(copy->lineSpacing, source->lineSpacing);
+    CopyWhenDifferent(copy->supportRichText, source->supportRichText);
     CopyWhenDifferent(copy->alignment, LeftOf(source->alignment));
+    CopyWhenDifferent(copy->alignByGeometry, source->alignByGeometry);
     CopyWhenDifferent(copy->verticalOverflow, source->verticalOverflow);
+    CopyWhenDifferent(copy->resizeTextForBestFit, source->resizeTextForBestFit);
     CopyWhenDifferent(copy->color, source->color);
     CopyWhenDifferent(copy->material, source->material);
     CopyWhenDifferent(copy->raycastTarget, source->raycastTarget);

@@ -63,21 +63,12 @@ ScrollText* SubMenuView::GetMenuScrollText(int index, O o) const
     return text ? text->GetGameObject()->GetComponent<ScrollText>() : nullptr;
 }
 
-std::vector<Text*> SubMenuView::TitleText() { return GetComponents<Text>(L(Label::TitleText)); }
-std::vector<RectTransform*> SubMenuView::NoTitle() { return GetComponents<RectTransform>(L(Label::NoTitle)); }
-Button* SubMenuView::GetBackButton(O o) { return CachedControl(L(Label::BackButton), o, m_backL, m_backP); }
-platform::ui::ScrollRect* SubMenuView::GetScrollRect(O o) { return CachedControl(L(Label::ScrollRect), o, m_scrollL, m_scrollP); }
-RectTransform* SubMenuView::GetMenuTop(O o) { return CachedControl(L(Label::MenuTop), o, m_menuTopL, m_menuTopP); }
-platform::Animation* SubMenuView::GetInOutAnimation(O o) { return CachedControl(L(Label::InOutAnimation), o, m_animL, m_animP); }
-std::vector<platform::Animation*> SubMenuView::GetAnimation() { return GetComponents<platform::Animation>(L(Label::InOutAnimation)); }
-platform::Animation* SubMenuView::GetNowAnimation() { return GetInOutAnimation(SystemManager::GetScreenOrientation()); }
-
 void SubMenuView::LoadEnd()
 {
     for (O o : kOrientations) {
         MenuItem& item = m_menuItem[Side(o)];
         item.m_menuItem.clear();
-        auto* top = GetComponent<ViewComponentCollection>(L(Label::ItemTop), ViewComponentCollection::ConvOrientation(o));
+        ViewComponentCollection* top = m_itemTop.Get(o);
         if (!top) continue;
         item.m_menuItem.emplace_back(top);
         item.m_menuItemParent = top->GetGameObject()->GetParent();
@@ -291,10 +282,16 @@ void SubMenuView::OnInput(int, int, const InputState& inputState)
 
 // ---- the screen ----------------------------------------------------------------------------------
 
+void SubMenuScreen::AnswerWithoutLayout()
+{
+    if (m_subMenuWork) m_subMenuWork->isDecide = false;
+}
+
 void SubMenuScreen::Start()
 {
+    if (!TakeView()) return;
     m_subMenuView = GetView<SubMenuView>();
-    if (!TakeView() || !m_subMenuView || !m_subMenuWork) return;
+    if (!m_subMenuView || !m_subMenuWork) return;
     if (m_subMenuWork->descriptions) {
         m_descriptionWork = ViewBase::OpenDescription(this);
         m_subMenuView->SetDescriptionWork(m_descriptionWork);

@@ -51,8 +51,6 @@ public:
     void OnInput(int label, int index, const InputState& inputState) override;
     void OnSelect(int label, int index) override;
     void OnChangeLanguage(SystemSave::Language language) override;
-    std::vector<platform::Animation*> GetAnimation() override;
-    platform::Animation* GetNowAnimation() override;
     // Also keeps the focused row in view while the in-animation plays.
     void PlayInAnim() override;
 
@@ -85,13 +83,23 @@ public:
     platform::ui::RectTransform* GetCursor(int index, SystemManager::ScreenOrientation orientation) const;
     platform::ui::Text* GetMenuText(int index, SystemManager::ScreenOrientation orientation) const;
     ScrollText* GetMenuScrollText(int index, SystemManager::ScreenOrientation orientation) const;
-    // Other controls.
-    std::vector<platform::ui::Text*> TitleText();
-    std::vector<platform::ui::RectTransform*> NoTitle();
-    platform::ui::Button* GetBackButton(SystemManager::ScreenOrientation orientation);
-    platform::ui::ScrollRect* GetScrollRect(SystemManager::ScreenOrientation orientation);
-    platform::ui::RectTransform* GetMenuTop(SystemManager::ScreenOrientation orientation);
-    platform::Animation* GetInOutAnimation(SystemManager::ScreenOrientation orientation);
+    // Other controls: every copy, one orientation's, the current orientation's.
+    const std::vector<platform::ui::Text*>& TitleText() { return m_titleText.All(); }
+    platform::ui::Text* GetTitleText(SystemManager::ScreenOrientation orientation) { return m_titleText.Get(orientation); }
+    const std::vector<platform::ui::RectTransform*>& NoTitle() { return m_noTitle.All(); }
+    platform::ui::RectTransform* GetNoTitle(SystemManager::ScreenOrientation orientation) { return m_noTitle.Get(orientation); }
+    const std::vector<platform::ui::Button*>& BackButton() { return m_backButton.All(); }
+    platform::ui::Button* GetBackButton(SystemManager::ScreenOrientation orientation) { return m_backButton.Get(orientation); }
+    platform::ui::Button* GetBackButton() { return m_backButton.Get(); }
+    const std::vector<platform::ui::ScrollRect*>& ScrollRect() { return m_scrollRect.All(); }
+    platform::ui::ScrollRect* GetScrollRect(SystemManager::ScreenOrientation orientation) { return m_scrollRect.Get(orientation); }
+    platform::ui::ScrollRect* GetScrollRect() { return m_scrollRect.Get(); }
+    const std::vector<platform::ui::RectTransform*>& MenuTop() { return m_menuTop.All(); }
+    platform::ui::RectTransform* GetMenuTop(SystemManager::ScreenOrientation orientation) { return m_menuTop.Get(orientation); }
+    platform::ui::RectTransform* GetMenuTop() { return m_menuTop.Get(); }
+    const std::vector<platform::Animation*>& InOutAnimation() { return m_inOutAnimation.All(); }
+    platform::Animation* GetInOutAnimation(SystemManager::ScreenOrientation orientation) { return m_inOutAnimation.Get(orientation); }
+    platform::Animation* GetInOutAnimation() { return m_inOutAnimation.Get(); }
 
 private:
     static int Side(SystemManager::ScreenOrientation orientation);
@@ -105,15 +113,18 @@ private:
     int m_selectIndex = -1;
     bool m_isControllerInput = false;
     DialogListeners<Label> m_onClickListener;
-    platform::Ref<platform::ui::Button> m_backL, m_backP;
-    platform::Ref<platform::ui::ScrollRect> m_scrollL, m_scrollP;
-    platform::Ref<platform::ui::RectTransform> m_menuTopL, m_menuTopP;
-    platform::Ref<platform::Animation> m_animL, m_animP;
+    CachedControl<platform::ui::Text> m_titleText{this, Label::TitleText};
+    CachedControl<platform::ui::RectTransform> m_noTitle{this, Label::NoTitle};
+    CachedControl<ViewComponentCollection> m_itemTop{this, Label::ItemTop};
+    CachedControl<platform::ui::Button> m_backButton{this, Label::BackButton};
+    CachedControl<platform::ui::ScrollRect> m_scrollRect{this, Label::ScrollRect};
+    CachedControl<platform::ui::RectTransform> m_menuTop{this, Label::MenuTop};
 };
 
 // The pick-one list as a child screen over the shared list view. Opened with
 // AddScreen and an end callback that reads the request. One list at a time
-// uses the view (see DialogScreenBase).
+// uses the view (see DialogScreenBase); one whose layout is missing closes at
+// once as if the user had backed out (isDecide false, selectIndex as given).
 class SubMenuScreen : public DialogScreenBase {
 public:
     // The help line's sorting order while a list without help texts is open.
@@ -130,6 +141,7 @@ protected:
     void Start() override;
     void UpdateFirst() override;
     void ReleaseView() override;
+    void AnswerWithoutLayout() override;
 
 private:
     std::shared_ptr<SubMenuView> m_subMenuView;

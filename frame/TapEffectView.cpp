@@ -9,25 +9,6 @@
 using platform::Animator;
 using platform::GameObject;
 
-platform::ui::Canvas* TapEffectView::Canvas()
-{
-    if (!m_canvas) m_canvas = GetComponent<platform::ui::Canvas>(static_cast<int>(Define::ViewLabel::TapEffect::Canvas));
-    return m_canvas.Get();
-}
-
-platform::ui::CanvasScaler* TapEffectView::CanvasScaler()
-{
-    if (!m_scaler)
-        m_scaler = GetComponent<platform::ui::CanvasScaler>(static_cast<int>(Define::ViewLabel::TapEffect::CanvasScaler));
-    return m_scaler.Get();
-}
-
-Animator* TapEffectView::Animation()
-{
-    if (!m_animation) m_animation = GetComponent<Animator>(static_cast<int>(Define::ViewLabel::TapEffect::Animation));
-    return m_animation.Get();
-}
-
 void TapEffectView::LoadEnd()
 {
     if (Animator* effect = Animation()) {

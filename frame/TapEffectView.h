@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "frame/ViewBase.h"
+#include "frame/ViewLabel.h"
 #include "platform/ui/Canvas.h"
 
 // Plays a short animation wherever the user touches the screen. The effects
@@ -24,16 +25,17 @@ public:
     void OnChangeScreenOrientation(SystemManager::ScreenOrientation screenOrientation, int selectLabel,
                                    int selectIndex) override;
 
-    platform::ui::Canvas* Canvas();
-    platform::ui::CanvasScaler* CanvasScaler();
-    platform::Animator* Animation();
+    platform::ui::Canvas* Canvas() { return m_canvas.Get(); }
+    platform::ui::CanvasScaler* CanvasScaler() { return m_canvasScaler.Get(); }
+    // The effect template.
+    platform::Animator* Animation() { return m_animation.Get(); }
     int IdleCount() const { return static_cast<int>(m_effectList.size()); }
     int EffectCount() const { return m_effectCount; }
 
 private:
     std::vector<platform::Ref<platform::Animator>> m_effectList;  // idle effects, a stack
     int m_effectCount = 0;
-    platform::Ref<platform::ui::Canvas> m_canvas;
-    platform::Ref<platform::ui::CanvasScaler> m_scaler;
-    platform::Ref<platform::Animator> m_animation;
+    CachedControl<platform::ui::Canvas> m_canvas{this, Define::ViewLabel::TapEffect::Canvas};
+    CachedControl<platform::ui::CanvasScaler> m_canvasScaler{this, Define::ViewLabel::TapEffect::CanvasScaler};
+    CachedControl<platform::Animator> m_animation{this, Define::ViewLabel::TapEffect::Animation};
 };

@@ -6,6 +6,7 @@
 
 #include "frame/CanvasMatching.h"
 #include "frame/ViewBase.h"
+#include "frame/ViewLabel.h"
 
 // The black cover between the title selection and the game screen, with the
 // icon of the chosen title. Its animators (one per arrangement) have a bool
@@ -25,20 +26,17 @@ public:
     // Shows icon `icon` on both icon lists; a number a list lacks leaves it.
     void SetIcon(int icon);
 
-    SpriteList* GetIconImage(SystemManager::ScreenOrientation orientation);
-    SpriteList* GetIconImage() { return GetIconImage(SystemManager::GetScreenOrientation()); }
-    const std::vector<SpriteList*>& IconImage();
-    platform::Animator* GetAnim(SystemManager::ScreenOrientation orientation);
-    platform::Animator* GetAnim() { return GetAnim(SystemManager::GetScreenOrientation()); }
-    const std::vector<platform::Animator*>& Anim();
+    SpriteList* GetIconImage(SystemManager::ScreenOrientation orientation) { return m_iconImage.Get(orientation); }
+    SpriteList* GetIconImage() { return m_iconImage.Get(); }
+    const std::vector<SpriteList*>& IconImage() { return m_iconImage.All(); }
+    platform::Animator* GetAnim(SystemManager::ScreenOrientation orientation) { return m_anim.Get(orientation); }
+    platform::Animator* GetAnim() { return m_anim.Get(); }
+    const std::vector<platform::Animator*>& Anim() { return m_anim.All(); }
 
 private:
     void Play(bool black);
 
     bool m_playAnim = false;
-    std::vector<SpriteList*> m_iconImage;
-    std::vector<platform::Animator*> m_anim;
-    bool m_lookedIcons = false, m_lookedAnims = false;
-    platform::Ref<SpriteList> m_iconL, m_iconP;
-    platform::Ref<platform::Animator> m_animL, m_animP;
+    CachedControl<SpriteList> m_iconImage{this, Define::ViewLabel::Transition::IconImage};
+    CachedControl<platform::Animator> m_anim{this, Define::ViewLabel::Transition::Anim};
 };

@@ -85,6 +85,13 @@ void ViewBase::Attach(GameObject* root)
 std::shared_ptr<WaitAwaitable> ViewBase::Load(GameObject* parent, bool instantiateInWorldSpace)
 {
     ++m_refCount;
+    if (m_resHandle && m_resHandle->IsCompleted() &&
+        (m_resHandle->GetStatus() != ResourceManager::Status::Succeeded || !m_resHandle->Result())) {
+        // The layout did not load: this holder asks for it again.
+        m_resHandle->Dispose();
+        m_resHandle.reset();
+        m_collection.Reset();
+    }
     if (!m_resHandle) {
         RegisterFrameComponents();
         auto handle = ResourceManager::InstantiateAsync(ResourceName(), parent, instantiateInWorldSpace);

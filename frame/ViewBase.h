@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <unordered_map>
 #include <utility>
@@ -61,6 +63,100 @@ public:
     using LabelIndex = ViewComponentCollection::LabelIndex;
     using EndCallback = std::function<void()>;
 
+    // One control of the view's layout, declared once as a member of the
+    // view with its label (of any label enumeration) and index:
+    //
+    //     CachedControl<platform::ui::Button> m_ok{this, Define::ViewLabel::Dialog::Button};
+    //
+    // Get(orientation) is the copy in that orientation's list (none for
+    // another value), Get() the copy of the current orientation, All() every
+    // copy of the label in the shared list, List(orientation) every control
+    // of the label in that orientation's list. Each is looked up on first use
+    // and kept; it is looked up again once what it found has been destroyed
+    // or the view's control table is another one (the layout was loaded
+    // again). Without a layout everything is none or empty.
+    template <class T>
+    class CachedControl {
+    public:
+        template <class TLabel>
+            requires std::is_enum_v<TLabel>
+        CachedControl(const ViewBase* view, TLabel label, int index = 0)
+            : m_view(view), m_label(static_cast<std::int32_t>(label)), m_index(index)
+        {
+        }
+        CachedControl(const ViewBase* view, std::int32_t label, int index = 0) : m_view(view), m_label(label), m_index(index) {}
+        // Tied to the view it is a member of.
+        CachedControl(const CachedControl&) = delete;
+        CachedControl& operator=(const CachedControl&) = delete;
+
+        T* Get(SystemManager::ScreenOrientation orientation)
+        {
+            const int side = Side(orientation);
+            ViewComponentCollection* table = Table();
+            if (side < 0 || !table) return nullptr;
+            platform::Ref<T>& cache = m_one[side];
+            if (!cache) cache = table->GetComponent<T>(m_label, ViewComponentCollection::ConvOrientation(orientation), m_index);
+            return cache.Get();
+        }
+        T* Get() { return Get(SystemManager::GetScreenOrientation()); }
+        const std::vector<T*>& All() { return Controls(m_all, LayoutOrientation::Both); }
+        const std::vector<T*>& List(SystemManager::ScreenOrientation orientation)
+        {
+            const int side = Side(orientation);
+            if (side < 0) {
+                static const std::vector<T*> none;
+                return none;
+            }
+            return Controls(m_list[side], ViewComponentCollection::ConvOrientation(orientation));
+        }
+        std::int32_t Label() const { return m_label; }
+        int Index() const { return m_index; }
+
+    private:
+        struct Many {
+            bool looked = false;
+            std::vector<platform::Ref<T>> refs;
+            std::vector<T*> controls;
+        };
+
+        static int Side(SystemManager::ScreenOrientation orientation)
+        {
+            using O = SystemManager::ScreenOrientation;
+            return orientation == O::Landscape ? 0 : orientation == O::Portrait ? 1 : -1;
+        }
+        // The view's table now; every cache is dropped when it is another one.
+        ViewComponentCollection* Table()
+        {
+            ViewComponentCollection* table = m_view->Collection();
+            if (table != m_table.Get() || !table) {
+                m_table = table;
+                for (auto& one : m_one) one.Reset();
+                for (Many* many : {&m_all, &m_list[0], &m_list[1]}) *many = Many{};
+            }
+            return table;
+        }
+        const std::vector<T*>& Controls(Many& many, LayoutOrientation orientation)
+        {
+            ViewComponentCollection* table = Table();
+            if (!table) return many.controls;  // emptied by Table()
+            bool alive = many.looked;
+            for (std::size_t i = 0; alive && i < many.refs.size(); ++i) alive = many.refs[i].Get() == many.controls[i];
+            if (!alive) {
+                many.controls = table->GetComponents<T>(m_label, orientation);
+                many.refs.assign(many.controls.begin(), many.controls.end());
+                many.looked = true;
+            }
+            return many.controls;
+        }
+
+        const ViewBase* m_view;
+        std::int32_t m_label;
+        int m_index;
+        platform::Ref<ViewComponentCollection> m_table;
+        platform::Ref<T> m_one[2];
+        Many m_all, m_list[2];
+    };
+
     // Put on a selectable control: when the toolkit selects it, its view
     // hears OnSelect(label, index).
     class OnSelectComponent : public platform::SerializedComponent, public platform::ui::ISelectHandler {
@@ -111,7 +207,8 @@ public:
     // One more load reference; the first instantiates the layout under
     // `parent`. The wait completes when the layout's load has ended (a
     // layout that failed to load attaches nothing: the view runs without a
-    // control table, and the failure is reported on stderr).
+    // control table, and the failure is reported on stderr; the next Load
+    // asks for the layout again).
     std::shared_ptr<WaitAwaitable> Load(platform::GameObject* parent = nullptr, bool instantiateInWorldSpace = false);
     // One load reference less; at zero the layout is destroyed.
     void Unload();
@@ -136,21 +233,6 @@ public:
     {
         ViewComponentCollection* c = Collection();
         return c ? c->GetComponents<T>(label, orientation) : std::vector<T*>{};
-    }
-    // The control of one orientation's list (none for another value), looked
-    // up once into that orientation's cache (again once it is destroyed).
-    template <class T>
-    T* CachedControl(int label, SystemManager::ScreenOrientation orientation, platform::Ref<T>& landscape,
-                     platform::Ref<T>& portrait, int index = 0) const
-    {
-        using O = SystemManager::ScreenOrientation;
-        if (orientation != O::Landscape && orientation != O::Portrait) return nullptr;
-        platform::Ref<T>& cache = orientation == O::Landscape ? landscape : portrait;
-        if (!cache) {
-            ViewComponentCollection* c = Collection();
-            cache = c ? c->GetComponent<T>(label, ViewComponentCollection::ConvOrientation(orientation), index) : nullptr;
-        }
-        return cache.Get();
     }
     // Index below 0: every control of the label in the shared list;
     // otherwise the landscape and the portrait control at that index (one

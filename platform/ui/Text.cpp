@@ -143,11 +143,16 @@ void Text::Serialize(Archive& ar)
 {
     Graphic::Serialize(ar);
     ar.Field("text", text);
+    ar.Field("font", font);
+    ar.Field("fontStyle", fontStyle);
     ar.Field("fontSize", fontSize);
     ar.Field("lineSpacing", lineSpacing);
+    ar.Field("supportRichText", supportRichText);
     ar.Field("alignment", alignment);
+    ar.Field("alignByGeometry", alignByGeometry);
     ar.Field("horizontalOverflow", horizontalOverflow);
     ar.Field("verticalOverflow", verticalOverflow);
+    ar.Field("resizeTextForBestFit", resizeTextForBestFit);
 }
 
 }  // namespace platform::ui

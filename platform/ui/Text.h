@@ -43,6 +43,7 @@ using platform::EncodeUtf8;
 enum class TextAnchor : std::int32_t {
     UpperLeft = 0, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight
 };
+enum class FontStyle : std::int32_t { Normal = 0, Bold = 1, Italic = 2, BoldAndItalic = 3 };
 enum class HorizontalWrapMode : std::int32_t { Wrap = 0, Overflow = 1 };
 enum class VerticalWrapMode : std::int32_t { Truncate = 0, Overflow = 1 };
 
@@ -58,14 +59,27 @@ std::vector<TextLine> LayoutLines(std::string_view text, float fontSize, float w
 
 // A label. Its preferred width is that of its longest line without
 // wrapping; its preferred height that of its lines wrapped at its width.
+// The font, style, rich-text, geometry-alignment and best-fit settings are
+// kept and copied with the label for the drawing to honour; measuring does
+// not depend on them.
 class Text : public Graphic {
 public:
     std::string text;
+    // The font by address; empty: the font engine's own.
+    std::string font;
+    FontStyle fontStyle = FontStyle::Normal;
     float fontSize = 14;
     float lineSpacing = 1.0f;
+    // Markup in the text (<b>, <i>, <color=...>, <size=...>) styles it
+    // instead of being shown.
+    bool supportRichText = true;
     TextAnchor alignment = TextAnchor::UpperLeft;
+    // Lines placed by the extent of their drawn glyphs, not their advances.
+    bool alignByGeometry = false;
     HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
     VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
+    // The font size is lowered until the text fits its rectangle.
+    bool resizeTextForBestFit = false;
 
     Text() { color = Color{0.196f, 0.196f, 0.196f, 1}; }
 
@@ -90,6 +104,9 @@ GB_ENUM_NAMES(platform::ui::TextAnchor, {"UpperLeft", platform::ui::TextAnchor::
               {"MiddleLeft", platform::ui::TextAnchor::MiddleLeft}, {"MiddleCenter", platform::ui::TextAnchor::MiddleCenter},
               {"MiddleRight", platform::ui::TextAnchor::MiddleRight}, {"LowerLeft", platform::ui::TextAnchor::LowerLeft},
               {"LowerCenter", platform::ui::TextAnchor::LowerCenter}, {"LowerRight", platform::ui::TextAnchor::LowerRight});
+GB_ENUM_NAMES(platform::ui::FontStyle, {"Normal", platform::ui::FontStyle::Normal},
+              {"Bold", platform::ui::FontStyle::Bold}, {"Italic", platform::ui::FontStyle::Italic},
+              {"BoldAndItalic", platform::ui::FontStyle::BoldAndItalic});
 GB_ENUM_NAMES(platform::ui::HorizontalWrapMode, {"Wrap", platform::ui::HorizontalWrapMode::Wrap},
               {"Overflow", platform::ui::HorizontalWrapMode::Overflow});
 GB_ENUM_NAMES(platform::ui::VerticalWrapMode, {"Truncate", platform::ui::VerticalWrapMode::Truncate},

@@ -152,6 +152,28 @@ TEST_F(CommonViewsTest, TheCoverPlaysThroughAndTheIconsTakeOnlyNumbersTheyHave)
     }
 }
 
+TEST_F(CommonViewsTest, TheTransitionsControlsAreThoseOfItsLayoutAfterItIsLoadedAgain)
+{
+    auto transition = Loaded<TransitionView>();
+    ASSERT_EQ(transition->IconImage().size(), 2u);
+    ASSERT_EQ(transition->Anim().size(), 2u);
+    transition->Unload();  // the layout and its controls are destroyed
+    EXPECT_TRUE(transition->IconImage().empty());
+    EXPECT_TRUE(transition->Anim().empty());
+    EXPECT_EQ(transition->GetIconImage(), nullptr);
+    transition->Load(SystemManager::UIRoot());
+    Frames(1);
+    ASSERT_EQ(transition->IconImage().size(), 2u);
+    transition->SetActive(true);
+    transition->SetIcon(1);
+    for (SpriteList* list : transition->IconImage()) {
+        EXPECT_EQ(platform::ui::GetComponentInParent<ViewComponentCollection>(list->GetGameObject()), transition->Collection());
+        EXPECT_EQ(list->Image()->sprite, list->Sprites()[1]);
+    }
+    transition->PlayOutAnimation();  // on the new animators
+    EXPECT_TRUE(transition->GetAnim()->GetBool("Black"));
+}
+
 // ---- tap effect ----------------------------------------------------------------------------
 
 TEST_F(CommonViewsTest, TapEffectsComeFromAPoolThatGrowsOnlyWhenAllAreBusy)

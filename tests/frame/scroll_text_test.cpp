@@ -7,6 +7,7 @@
 
 #include "FrameFixture.h"
 #include "frame/ScrollText.h"
+#include "platform/Layout.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 
@@ -130,6 +131,77 @@ TEST_F(ScrollTextTest, StoppingFreezesAScrollAndTextChangesAreFollowed)
     Frames(1);
     EXPECT_FALSE(source->IsEnabled());
     EXPECT_EQ(m->ScrollCopy()->text, kWide);
+}
+
+TEST_F(ScrollTextTest, TheCopyTakesTheSourcesLookWithItsAlignmentInTheLeftColumn)
+{
+    using A = platform::ui::TextAnchor;
+    ScrollText* m = Make(kFits, InType::Direct);
+    Frames(1);
+    const struct {
+        A source, copy;
+    } alignments[] = {
+        {A::UpperLeft, A::UpperLeft},     {A::UpperCenter, A::UpperLeft},   {A::UpperRight, A::UpperLeft},
+        {A::MiddleLeft, A::MiddleLeft},   {A::MiddleCenter, A::MiddleLeft}, {A::MiddleRight, A::MiddleLeft},
+        {A::LowerLeft, A::LowerLeft},     {A::LowerCenter, A::LowerLeft},   {A::LowerRight, A::LowerLeft},
+        {static_cast<A>(42), A::MiddleLeft},
+    };
+    for (const auto& a : alignments) {
+        source->alignment = a.source;
+        Frames(1);
+        EXPECT_EQ(m->ScrollCopy()->alignment, a.copy) << static_cast<int>(a.source);
+    }
+    // Everything else of the look, as it changes.
+    for (bool flip : {true, false}) {
+        source->font = flip ? "Font/Rounded" : "";
+        source->fontStyle = flip ? platform::ui::FontStyle::BoldAndItalic : platform::ui::FontStyle::Normal;
+        source->fontSize = flip ? 30.0f : 20.0f;
+        source->lineSpacing = flip ? 1.5f : 1.0f;
+        source->supportRichText = !flip;
+        source->alignByGeometry = flip;
+        source->resizeTextForBestFit = flip;
+        source->verticalOverflow = flip ? platform::ui::VerticalWrapMode::Overflow : platform::ui::VerticalWrapMode::Truncate;
+        source->color = flip ? platform::Color{1, 0, 0, 1} : platform::Color{0, 0, 1, 0.5f};
+        source->raycastTarget = flip;
+        Frames(1);
+        const platform::ui::Text* copy = m->ScrollCopy();
+        EXPECT_EQ(copy->font, source->font);
+        EXPECT_EQ(copy->fontStyle, source->fontStyle);
+        EXPECT_EQ(copy->fontSize, source->fontSize);
+        EXPECT_EQ(copy->lineSpacing, source->lineSpacing);
+        EXPECT_EQ(copy->supportRichText, source->supportRichText);
+        EXPECT_EQ(copy->alignByGeometry, source->alignByGeometry);
+        EXPECT_EQ(copy->resizeTextForBestFit, source->resizeTextForBestFit);
+        EXPECT_EQ(copy->verticalOverflow, source->verticalOverflow);
+        EXPECT_EQ(copy->color, source->color);
+        EXPECT_EQ(copy->raycastTarget, source->raycastTarget);
+        EXPECT_EQ(copy->horizontalOverflow, platform::ui::HorizontalWrapMode::Overflow);  // one line, always
+    }
+}
+
+TEST_F(ScrollTextTest, ALayoutsTextLookReachesTheCopyOfACopiedObject)
+{
+    const platform::Json layout = platform::Json::parse(R"({"root": {"name": "Canvas", "components": [{"type": "Canvas"}],
+      "children": [{"name": "Label", "components": [
+        {"type": "RectTransform", "sizeDelta": [100, 30]},
+        {"type": "Text", "text": "abc", "font": "Font/Rounded", "fontStyle": "Bold", "supportRichText": false,
+         "alignment": "LowerRight", "alignByGeometry": true, "resizeTextForBestFit": true},
+        {"type": "ScrollText", "m_inType": "Direct"}]}]}})");
+    platform::GameObject* original = platform::BuildLayout(layout, nullptr, "test");
+    platform::GameObject* copied = platform::Instantiate(original, nullptr);
+    Frames(1);
+    for (platform::GameObject* root : {original, copied}) {
+        platform::GameObject* l = platform::FindByPath(root, "Label");
+        const platform::ui::Text* copy = l->GetComponent<ScrollText>()->ScrollCopy();
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->text, "abc");
+        EXPECT_EQ(copy->font, "Font/Rounded");
+        EXPECT_EQ(copy->fontStyle, platform::ui::FontStyle::Bold);
+        EXPECT_FALSE(copy->supportRichText);
+        EXPECT_EQ(copy->alignment, platform::ui::TextAnchor::LowerLeft);
+        EXPECT_TRUE(copy->alignByGeometry);
+        EXPECT_TRUE(copy->resizeTextForBestFit);
+    }
 }
 
 TEST_F(ScrollTextTest, ACopiedObjectsOldMarqueeIsReplaced)

@@ -1,6 +1,6 @@
 // Views: bind and load counts, attaching a layout, a layout that does not
-// load, input by layer, selection mapping and relays, re-selection after a
-// rotation, and the per-view function list.
+// load, controls declared per view, input by layer, selection mapping and
+// relays, re-selection after a rotation, and the per-view function list.
 #include <string>
 #include <vector>
 
@@ -8,6 +8,7 @@
 #include "frame/ViewBase.h"
 #include "frame/ViewLabel.h"
 #include "platform/Layout.h"
+#include "platform/ui/Text.h"
 
 namespace {
 
@@ -42,6 +43,31 @@ public:
     std::vector<std::pair<int, int>> inputs, selects;
 };
 class OtherView : public ProbeView {};
+
+// Two arrangements, a text per arrangement and two buttons per arrangement
+// under one label (index 1 declared).
+const char* kControlsLayout = R"({"root": {"name": "Controls", "components": [{"type": "ViewComponentCollection",
+    "landscapeRoot": "L", "portraitRoot": "P", "components": {
+      "shared": [{"enum": "Dialog", "label": "MainText", "components": ["L/T:Text", "P/T:Text"]},
+                 {"enum": "Dialog", "label": "Button", "components": ["L/B0:Button", "L/B1:Button", "P/B0:Button", "P/B1:Button"]}],
+      "landscape": [{"enum": "Dialog", "label": "MainText", "components": ["L/T:Text"]},
+                    {"enum": "Dialog", "label": "Button", "components": ["L/B0:Button", "L/B1:Button"]}],
+      "portrait": [{"enum": "Dialog", "label": "MainText", "components": ["P/T:Text"]},
+                   {"enum": "Dialog", "label": "Button", "components": ["P/B0:Button", "P/B1:Button"]}]}}],
+  "children": [
+    {"name": "L", "components": [{"type": "Canvas"}], "children": [{"name": "T", "components": [{"type": "Text"}]},
+      {"name": "B0", "components": [{"type": "Button"}]}, {"name": "B1", "components": [{"type": "Button"}]}]},
+    {"name": "P", "components": [{"type": "Canvas"}], "children": [{"name": "T", "components": [{"type": "Text"}]},
+      {"name": "B0", "components": [{"type": "Button"}]}, {"name": "B1", "components": [{"type": "Button"}]}]}]}})";
+
+class ControlsView : public ViewBase {
+public:
+    std::string ResourceName() const override { return "UI/Controls"; }
+
+    CachedControl<platform::ui::Text> mainText{this, Define::ViewLabel::Dialog::MainText};
+    CachedControl<Button> second{this, Define::ViewLabel::Dialog::Button, 1};
+    CachedControl<Button> wrongType{this, Define::ViewLabel::Dialog::MainText};
+};
 class MissingView : public ProbeView {
 public:
     MissingView() { m_address = "UI/Missing"; }
@@ -110,7 +136,7 @@ TEST_F(ViewBaseTest, BindsAndLoadsAreCountedAndTheLoaderHandleGoesWithTheLast)
     EXPECT_EQ(platform::AssetLoader::LiveHandleCount(), liveBefore);
 }
 
-TEST_F(ViewBaseTest, ALayoutThatDoesNotLoadAttachesNothingAndTheViewRunsWithoutItsTable)
+TEST_F(ViewBaseTest, ALayoutThatDoesNotLoadAttachesNothingAndIsAskedForAgainByTheNextLoad)
 {
     auto view = ViewManager::Bind<MissingView>();
     testing::internal::CaptureStderr();
@@ -127,8 +153,68 @@ TEST_F(ViewBaseTest, ALayoutThatDoesNotLoadAttachesNothingAndTheViewRunsWithoutI
     EXPECT_FALSE(static_cast<ViewBase&>(*view).OnInput(nullptr, InputState{}));
     view->ChangeScreenOrientation(SystemManager::ScreenOrientation::Portrait, nullptr);
     EXPECT_TRUE(view->GetComponents(kButton, -1).empty());
+    // The next holder's load asks for the layout again.
+    WriteLayout("UI/Missing", kLayout);
+    auto again = view->Load(SystemManager::UIRoot());
+    Frames(1);
+    EXPECT_TRUE(again->IsCompleted());
+    EXPECT_NE(view->RootObject(), nullptr);
+    EXPECT_EQ(view->loadEnds, 1);
+    EXPECT_EQ(view->GetComponents(kButton, -1).size(), 2u);
+    EXPECT_EQ(view->LoadCount(), 2);
     view->Unload();
+    EXPECT_NE(view->RootObject(), nullptr);  // one holder left
+    view->Unload();
+    EXPECT_EQ(view->RootObject(), nullptr);
     ViewManager::Unbind<MissingView>();
+}
+
+TEST_F(ViewBaseTest, ADeclaredControlGivesEachOrientationsCopyAndIsLookedUpAgainAfterAReload)
+{
+    using SO = SystemManager::ScreenOrientation;
+    WriteLayout("UI/Controls", kControlsLayout);
+    auto view = ViewManager::Bind<ControlsView>();
+    EXPECT_EQ(view->mainText.Get(SO::Landscape), nullptr);  // no layout yet
+    EXPECT_TRUE(view->second.All().empty());
+    view->Load(SystemManager::UIRoot());
+    Frames(1);
+    auto text = [&](const char* path) { return Find(*view, path)->GetComponent<platform::ui::Text>(); };
+
+    EXPECT_EQ(view->mainText.Get(SO::Landscape), text("L/T"));
+    EXPECT_EQ(view->mainText.Get(SO::Portrait), text("P/T"));
+    EXPECT_EQ(view->mainText.Get(static_cast<SO>(7)), nullptr);
+    EXPECT_EQ(view->mainText.Get(), text("L/T"));  // 1000 x 500
+    EXPECT_EQ(view->mainText.All(), (std::vector<platform::ui::Text*>{text("L/T"), text("P/T")}));
+    EXPECT_EQ(view->second.Get(SO::Landscape), ButtonAt(*view, "L/B1"));  // the declared index
+    EXPECT_EQ(view->second.Get(SO::Portrait), ButtonAt(*view, "P/B1"));
+    EXPECT_EQ(view->second.All().size(), 4u);
+    EXPECT_EQ(view->second.List(SO::Portrait), (std::vector<Button*>{ButtonAt(*view, "P/B0"), ButtonAt(*view, "P/B1")}));
+    EXPECT_EQ(view->wrongType.Get(SO::Landscape), nullptr);  // a text is no button
+    EXPECT_TRUE(view->wrongType.All().empty());
+    backend->Resize(500, 1000);
+    Frames(1);
+    EXPECT_EQ(view->mainText.Get(), text("P/T"));
+
+    // A control destroyed on its own is not handed out any more.
+    engine->DestroyImmediate(Find(*view, "P/T"));
+    EXPECT_EQ(view->mainText.Get(SO::Portrait), nullptr);
+    EXPECT_EQ(view->mainText.All(), (std::vector<platform::ui::Text*>{text("L/T")}));
+
+    // The layout destroyed and loaded again: the new copies.
+    view->Unload();
+    EXPECT_EQ(view->mainText.Get(SO::Landscape), nullptr);
+    EXPECT_TRUE(view->mainText.All().empty());
+    EXPECT_TRUE(view->second.List(SO::Landscape).empty());
+    view->Load(SystemManager::UIRoot());
+    Frames(1);
+    ASSERT_NE(view->RootObject(), nullptr);
+    EXPECT_EQ(view->mainText.Get(SO::Portrait), text("P/T"));
+    EXPECT_EQ(view->mainText.Get(), text("P/T"));
+    EXPECT_EQ(view->mainText.All(), (std::vector<platform::ui::Text*>{text("L/T"), text("P/T")}));
+    EXPECT_EQ(view->second.Get(SO::Landscape), ButtonAt(*view, "L/B1"));
+    EXPECT_EQ(view->second.List(SO::Landscape), (std::vector<Button*>{ButtonAt(*view, "L/B0"), ButtonAt(*view, "L/B1")}));
+    view->Unload();
+    ViewManager::Unbind<ControlsView>();
 }
 
 TEST_F(ViewBaseTest, InputGoesToInteractableViewsOfTheActiveLayerWithTheSelectedControlMapped)
