@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "input/GameInputManager.h"
@@ -16,6 +17,31 @@ class KeyConfigDefault {
 public:
     using Key = GameInputManager::Key;
     using ButtonId = SystemSave::ButtonId;
+
+    // What a getter hands out. It reads like a SystemSave::KeyMapPtr (and
+    // converts to one); a copy asked for with `clone` also gives its map to
+    // change through Own(), while the shared map gives none there.
+    class Map {
+    public:
+        explicit Map(SystemSave::KeyMapPtr shared) : m_map(std::move(shared)) {}
+        explicit Map(std::shared_ptr<SystemSave::KeyMap> own) : m_own(own), m_map(std::move(own)) {}
+
+        // The caller's own map to change; empty for the shared map.
+        const std::shared_ptr<SystemSave::KeyMap>& Own() const { return m_own; }
+
+        operator SystemSave::KeyMapPtr() const { return m_map; }
+        const SystemSave::KeyMapPtr& get() const { return m_map; }
+        const SystemSave::KeyMap& operator*() const { return *m_map; }
+        const SystemSave::KeyMap* operator->() const { return m_map.get(); }
+        explicit operator bool() const { return m_map != nullptr; }
+
+        friend bool operator==(const Map& a, const Map& b) { return a.m_map == b.m_map; }
+        friend bool operator==(const Map& a, const SystemSave::KeyMapPtr& b) { return a.m_map == b; }
+
+    private:
+        std::shared_ptr<SystemSave::KeyMap> m_own;
+        SystemSave::KeyMapPtr m_map;
+    };
 
     // One definition: every button that produces `key`, in order.
     struct MenuKeyDef {
@@ -36,32 +62,32 @@ public:
         return map;
     }
 
-    static SystemSave::KeyMapPtr GetDefaultDual(bool clone)
+    static Map GetDefaultDual(bool clone)
     {
         static SystemSave::KeyMapPtr cache;
         return Get(Default_Dual(), cache, clone);
     }
-    static SystemSave::KeyMapPtr GetDefaultSingle(bool clone)
+    static Map GetDefaultSingle(bool clone)
     {
         static SystemSave::KeyMapPtr cache;
         return Get(Default_Single(), cache, clone);
     }
-    static SystemSave::KeyMapPtr GetDefaultVPad(bool clone)
+    static Map GetDefaultVPad(bool clone)
     {
         static SystemSave::KeyMapPtr cache;
         return Get(Default_VPad(), cache, clone);
     }
-    static SystemSave::KeyMapPtr GetDefaultDual_B(bool clone)
+    static Map GetDefaultDual_B(bool clone)
     {
         static SystemSave::KeyMapPtr cache;
         return Get(Default_Dual_B(), cache, clone);
     }
-    static SystemSave::KeyMapPtr GetDefaultSingle_B(bool clone)
+    static Map GetDefaultSingle_B(bool clone)
     {
         static SystemSave::KeyMapPtr cache;
         return Get(Default_Single_B(), cache, clone);
     }
-    static SystemSave::KeyMapPtr GetDefaultVPad_B(bool clone)
+    static Map GetDefaultVPad_B(bool clone)
     {
         static SystemSave::KeyMapPtr cache;
         return Get(Default_VPad_B(), cache, clone);
@@ -171,12 +197,12 @@ public:
 private:
     // With `clone` a new map on every call (the cache is neither read nor
     // filled); otherwise the cache, filled by the first such call.
-    static SystemSave::KeyMapPtr Get(const DefList& table, SystemSave::KeyMapPtr& cache, bool clone)
+    static Map Get(const DefList& table, SystemSave::KeyMapPtr& cache, bool clone)
     {
         if (clone)
-            return Conv(table);
+            return Map(Conv(table));
         if (!cache)
             cache = Conv(table);
-        return cache;
+        return Map(cache);
     }
 };

@@ -1,8 +1,10 @@
 #include "platform/DataFolder.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <random>
 #include <system_error>
 
 #include <fcntl.h>
@@ -14,10 +16,17 @@ namespace fs = std::filesystem;
 
 namespace platform {
 
-FileError::FileError(const std::string& operation, const std::string& path, const std::string& reason)
-    : std::runtime_error(operation + " \"" + path + "\": " + reason), m_path(path)
+FileError::FileError(const std::string& operation, const std::string& path, const std::string& reason, int error)
+    : std::runtime_error(operation + " \"" + path + "\": " + reason), m_path(path), m_error(error)
 {
 }
+
+FileError::FileError(const std::string& operation, const std::string& path, int error)
+    : FileError(operation, path, std::strerror(error), error)
+{
+}
+
+bool FileError::IsNoSpace() const { return m_error == ENOSPC || m_error == EDQUOT; }
 
 namespace DataFolder {
 namespace {
@@ -26,7 +35,28 @@ std::string g_persistentPath;
 std::string g_cachePath;
 Faults g_faults;
 
-std::string Reason(int err) { return std::strerror(err); }
+constexpr char kTempMarker[] = ".tmp";
+constexpr std::size_t kTempSuffixLength = 6;
+constexpr char kTempLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+bool IsTempLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
+
+// Creates a new temporary file in `folder` for the file `name` ("." + name +
+// ".tmp" + six letters or digits) with permission bits 0666 less the umask; its
+// descriptor, with `temp` set to its path, or -1 with errno set.
+int CreateTemporaryFile(const std::string& folder, const std::string& name, std::string& temp)
+{
+    static std::mt19937_64 random(std::random_device{}() ^ static_cast<std::uint64_t>(::getpid()));
+    std::uniform_int_distribution<std::size_t> letter(0, sizeof kTempLetters - 2);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temp = folder + "/." + name + kTempMarker;
+        for (std::size_t i = 0; i < kTempSuffixLength; ++i) temp += kTempLetters[letter(random)];
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
 
 // Takes one armed write fault, if any.
 WriteFault TakeWriteFault()
@@ -81,41 +111,48 @@ void SetPaths(const std::string& persistentPath, const std::string& cachePath)
     g_cachePath = cachePath;
     while (g_persistentPath.size() > 1 && g_persistentPath.back() == '/') g_persistentPath.pop_back();
     while (g_cachePath.size() > 1 && g_cachePath.back() == '/') g_cachePath.pop_back();
+    if (!g_persistentPath.empty()) RemoveTemporaryFiles(g_persistentPath);
 }
 
-std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path)
+std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path, std::size_t maxBytes)
 {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that opening a FIFO with no writer returns at once.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
-        int err = errno;
+        const int err = errno;
         if (err == ENOENT || err == ENOTDIR) return std::nullopt;
-        throw FileError("read", path, Reason(err));
+        throw FileError("read", path, err);
     }
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+
     struct stat st{};
-    if (::fstat(fd, &st) != 0) {
-        int err = errno;
-        ::close(fd);
-        throw FileError("read", path, Reason(err));
+    if (::fstat(fd, &st) != 0) throw FileError("read", path, errno);
+    if (S_ISDIR(st.st_mode)) return std::nullopt;
+    if (!S_ISREG(st.st_mode)) throw FileError("read", path, "not a regular file", EINVAL);
+    if (st.st_size < 0 || static_cast<std::uint64_t>(st.st_size) > maxBytes) {
+        throw FileError("read", path, "longer than " + std::to_string(maxBytes) + " bytes", EFBIG);
     }
-    if (!S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return std::nullopt;
-    }
+
+    // At most one byte past the limit is read, in case the file grew since.
     std::vector<std::uint8_t> bytes;
     bytes.reserve(static_cast<std::size_t>(st.st_size));
     std::uint8_t buffer[16384];
     for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        const std::size_t room = maxBytes + 1 - bytes.size();
+        const ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, room));
         if (n < 0) {
             if (errno == EINTR) continue;
-            int err = errno;
-            ::close(fd);
-            throw FileError("read", path, Reason(err));
+            throw FileError("read", path, errno);
         }
         if (n == 0) break;
         bytes.insert(bytes.end(), buffer, buffer + n);
+        if (bytes.size() > maxBytes) {
+            throw FileError("read", path, "longer than " + std::to_string(maxBytes) + " bytes", EFBIG);
+        }
     }
-    ::close(fd);
     return bytes;
 }
 
@@ -123,43 +160,91 @@ void WriteFile(const std::string& path, std::span<const std::uint8_t> data)
 {
     const WriteFault fault = TakeWriteFault();
     const std::string folder = FolderOf(path);
-    std::string temp = folder + "/." + fs::path(path).filename().string() + ".tmpXXXXXX";
+    std::string temp;
 
     if (fault == WriteFault::Create) throw FileError("write", path, "cannot create a temporary file (injected)");
-    int fd = ::mkstemp(temp.data());
-    if (fd < 0) throw FileError("write", path, Reason(errno));
+    const int fd = CreateTemporaryFile(folder, fs::path(path).filename().string(), temp);
+    if (fd < 0) throw FileError("write", path, errno);
 
-    auto fail = [&](const std::string& reason) {
+    auto fail = [&](int err, const std::string& reason) {
         ::close(fd);
         ::unlink(temp.c_str());
-        throw FileError("write", path, reason);
+        throw FileError("write", path, reason.empty() ? std::string(std::strerror(err)) : reason, err);
     };
 
-    if (fault == WriteFault::MidWrite || fault == WriteFault::Crash) {
+    // The replaced file's permission bits carry over to its successor.
+    struct stat old{};
+    if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode) && ::fchmod(fd, old.st_mode & 07777) != 0) {
+        fail(errno, "");
+    }
+
+    switch (fault) {
+    case WriteFault::MidWrite:
+    case WriteFault::Crash:
+    case WriteFault::NoSpace:
+    case WriteFault::NoQuota:
         WriteAll(fd, data.data(), data.size() / 2);
         if (fault == WriteFault::Crash) {
             ::close(fd);  // the writer is gone; its temporary file stays
             throw FileError("write", path, "writer stopped half-way (injected)");
         }
-        fail("write failed half-way (injected)");
+        if (fault == WriteFault::NoSpace) fail(ENOSPC, "no space left on the device (injected)");
+        if (fault == WriteFault::NoQuota) fail(EDQUOT, "disk quota exceeded (injected)");
+        fail(EIO, "write failed half-way (injected)");
+        break;
+    default:
+        break;
     }
-    if (!WriteAll(fd, data.data(), data.size())) fail(Reason(errno));
-    if (::fsync(fd) != 0) fail(Reason(errno));
+    if (!WriteAll(fd, data.data(), data.size())) fail(errno, "");
+    if (::fsync(fd) != 0) fail(errno, "");
     if (::close(fd) != 0) {
-        int err = errno;
+        const int err = errno;
         ::unlink(temp.c_str());
-        throw FileError("write", path, Reason(err));
+        throw FileError("write", path, err);
     }
     if (fault == WriteFault::Rename) {
         ::unlink(temp.c_str());
         throw FileError("write", path, "rename failed (injected)");
     }
     if (::rename(temp.c_str(), path.c_str()) != 0) {
-        int err = errno;
+        const int err = errno;
         ::unlink(temp.c_str());
-        throw FileError("write", path, Reason(err));
+        throw FileError("write", path, err);
     }
     SyncFolder(folder);
+}
+
+bool IsTemporaryFileName(const std::string& name)
+{
+    // "." + at least one character + ".tmp" + six letters or digits.
+    constexpr std::size_t marker = sizeof kTempMarker - 1;
+    if (name.size() < 2 + marker + kTempSuffixLength || name[0] != '.') return false;
+    const std::size_t suffix = name.size() - kTempSuffixLength;
+    if (name.compare(suffix - marker, marker, kTempMarker) != 0) return false;
+    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(suffix), name.end(), IsTempLetter);
+}
+
+std::size_t RemoveTemporaryFiles(const std::string& folder)
+{
+    std::size_t removed = 0;
+    auto sweep = [&removed](const fs::path& dir, bool descend, auto& self) -> void {
+        std::error_code ec;
+        fs::directory_iterator it(dir, ec), end;
+        for (; !ec && it != end; it.increment(ec)) {
+            const fs::directory_entry& entry = *it;
+            std::error_code kind;
+            // Not following symbolic links: only what lies in the folder itself.
+            const fs::file_status status = entry.symlink_status(kind);
+            if (kind) continue;
+            if (fs::is_regular_file(status) && IsTemporaryFileName(entry.path().filename().string())) {
+                if (::unlink(entry.path().c_str()) == 0) ++removed;
+            } else if (descend && fs::is_directory(status)) {
+                self(entry.path(), false, self);
+            }
+        }
+    };
+    sweep(folder, true, sweep);
+    return removed;
 }
 
 bool IsFile(const std::string& path)
@@ -188,7 +273,7 @@ bool DeleteFile(const std::string& path)
     if (::unlink(path.c_str()) != 0) {
         int err = errno;
         if (err == ENOENT) return false;
-        throw FileError("delete", path, Reason(err));
+        throw FileError("delete", path, err);
     }
     return true;
 }
@@ -205,7 +290,10 @@ std::int64_t FreeBytes(const std::string& folder)
     if (g_faults.freeBytesFails) throw FileError("free space of", folder, "file system statistics unavailable (injected)");
     if (g_faults.freeBytes) return *g_faults.freeBytes;
     struct statvfs st{};
-    if (::statvfs(folder.c_str(), &st) != 0) throw FileError("free space of", folder, Reason(errno));
+    if (::statvfs(folder.c_str(), &st) != 0) {
+        const int err = errno;
+        throw FileError("free space of", folder, err);
+    }
     return static_cast<std::int64_t>(st.f_bavail) * static_cast<std::int64_t>(st.f_frsize);
 }
 

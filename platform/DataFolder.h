@@ -5,6 +5,7 @@
 // in front of its relative names). Errors of the file system are raised as
 // platform::FileError; "no such file" is an answer, not an error.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -15,14 +16,21 @@
 namespace platform {
 
 // A file-system operation failed. what() names the operation, the path and
-// the system's reason.
+// the system's reason; Error() is the system's error number (ENOSPC, EFBIG,
+// ...), or 0 when the failure has none.
 class FileError : public std::runtime_error {
 public:
-    FileError(const std::string& operation, const std::string& path, const std::string& reason);
+    FileError(const std::string& operation, const std::string& path, const std::string& reason, int error = 0);
+    // The reason is the system's text for `error`.
+    FileError(const std::string& operation, const std::string& path, int error);
     const std::string& Path() const { return m_path; }
+    int Error() const { return m_error; }
+    // The file system (or the user's quota on it) has no room left.
+    bool IsNoSpace() const;
 
 private:
     std::string m_path;
+    int m_error = 0;
 };
 
 namespace DataFolder {
@@ -36,20 +44,38 @@ const std::string& PersistentPath();
 const std::string& CachePath();
 
 // Sets both folders and creates them (with missing parents) when absent; an
-// empty path unsets that folder. Raises FileError when a folder cannot be made.
+// empty path unsets that folder. Opening the persistent folder removes the
+// temporary files that interrupted writes left in it (RemoveTemporaryFiles).
+// Raises FileError when a folder cannot be made.
 void SetPaths(const std::string& persistentPath, const std::string& cachePath);
 
-// The whole content of the regular file at `path`; nothing when there is no
-// such file (or the path names a folder). Raises FileError when the file
-// exists but cannot be read.
-std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path);
+// The whole content of the regular file at `path`, which may be at most
+// `maxBytes` long; nothing when there is no such file (or the path names a
+// folder). The file is opened without blocking, so a FIFO or a device is
+// refused at once. Raises FileError when the file exists but cannot be read,
+// is not a regular file, or is longer than `maxBytes` (error EFBIG; nothing
+// beyond the limit is read).
+std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path, std::size_t maxBytes);
 
 // Replaces the file at `path` with `data`, atomically: the bytes go to a new
 // temporary file in the same folder, are flushed to the disk, and the
 // temporary file is then renamed over `path`. A failure (or a crash) at any
-// point leaves either the old file or the new one, never a mix. The folder
-// must exist. Raises FileError on failure; the temporary file is removed.
+// point leaves either the old file or the new one, never a mix. The new file
+// keeps the permission bits of the one it replaces; a file that did not
+// exist gets 0666 less the process' umask. The folder must exist. Raises
+// FileError on failure (Error() tells why: ENOSPC and EDQUOT when there is no
+// room); the temporary file is removed.
 void WriteFile(const std::string& path, std::span<const std::uint8_t> data);
+
+// Whether `name` (a file name, no folder) is one of WriteFile's temporary
+// files: "." + the target's name + ".tmp" + six letters or digits.
+bool IsTemporaryFileName(const std::string& name);
+
+// Removes the temporary files that interrupted writes left in `folder` and
+// in its sub-folders one level down (regular files whose names pass
+// IsTemporaryFileName; nothing else is touched). Returns how many went;
+// errors are skipped.
+std::size_t RemoveTemporaryFiles(const std::string& folder);
 
 // Whether `path` is a regular file (following symbolic links).
 bool IsFile(const std::string& path);
@@ -84,6 +110,10 @@ enum class WriteFault {
     Rename,    // everything is written and flushed, the rename fails
     Crash,     // half of the bytes are written, then the writer dies: the
                // temporary file stays behind, the target is untouched
+    NoSpace,   // half of the bytes are written, then the file system is full
+               // (ENOSPC)
+    NoQuota,   // half of the bytes are written, then the user's quota is used
+               // up (EDQUOT)
 };
 
 struct Faults {

@@ -1,5 +1,7 @@
 #include "save/SaveDataManager.h"
 
+#include <cstdio>
+#include <filesystem>
 #include <string_view>
 
 #include "platform/DataFolder.h"
@@ -91,9 +93,18 @@ SystemSaveData* SaveDataManager::SystemSaveData()
     return s_instance ? s_instance->m_systemSaveData.get() : nullptr;
 }
 
-std::optional<std::vector<std::uint8_t>> SaveDataManager::Load(const std::string& filePath)
+std::string SaveDataManager::GetRelativePath(const std::string& fullPath)
 {
-    return DataFolder::ReadFile(SaveDirPath() + filePath);
+    namespace fs = std::filesystem;
+    // Dot segments go first, as in a URI.
+    const fs::path relative =
+        fs::path(fullPath).lexically_normal().lexically_relative(fs::path(SaveDirPath()).lexically_normal());
+    return relative.empty() ? fullPath : relative.generic_string();
+}
+
+std::optional<std::vector<std::uint8_t>> SaveDataManager::Load(const std::string& filePath, std::size_t maxBytes)
+{
+    return DataFolder::ReadFile(SaveDirPath() + filePath, maxBytes);
 }
 
 bool SaveDataManager::IsExist(const std::string& filePath)
@@ -115,15 +126,12 @@ bool SaveDataManager::Save(const std::string& filePath, std::span<const std::uin
         const std::string fileName = dir + filePath;
         const std::string folder = FolderOf(fileName);
 
-        // The old file's space counts as free: it is replaced.
-        const std::int64_t length = DataFolder::FileLength(fileName);
-        const std::int64_t oldKB = length >= 0 ? WholeKBytes(length) : 0;
+        // The new content is written beside the old file and replaces it
+        // only at the end, so the old file's space is not free for it.
         const std::int64_t freeKB = CStorageObject::GetFreeKBytes(dir);
         const std::int64_t newKB = WholeKBytes(static_cast<std::int64_t>(datas.size()));
-        if (oldKB + freeKB < newKB) {
-            const SaveEnvironment& env = SaveEnvironment::Current();
-            env.OpenOkDialog(LACK_OF_STORAGE_TITLE, LACK_OF_STORAGE_TEXT,
-                             [] { SaveEnvironment::Current().Quit(); });
+        if (freeKB < newKB) {
+            OpenStorageShortDialog();
             return false;
         }
         if (!folder.empty() && !DataFolder::IsFolder(folder)) {
@@ -131,9 +139,20 @@ bool SaveDataManager::Save(const std::string& filePath, std::span<const std::uin
         }
         DataFolder::WriteFile(fileName, datas);
         return true;
-    } catch (const platform::FileError&) {
+    } catch (const platform::FileError& e) {
+        // Out of room after all (the figure is rounded, other writers share
+        // the disk, the file system needs room of its own).
+        if (e.IsNoSpace()) {
+            OpenStorageShortDialog();
+        }
         return false;
     }
+}
+
+void SaveDataManager::OpenStorageShortDialog()
+{
+    SaveEnvironment::Current().OpenOkDialog(LACK_OF_STORAGE_TITLE, LACK_OF_STORAGE_TEXT,
+                                            [] { SaveEnvironment::Current().Quit(); });
 }
 
 bool SaveDataManager::LoadSystem()
@@ -147,9 +166,17 @@ bool SaveDataManager::LoadSystem()
 
     std::optional<std::vector<std::uint8_t>> bytes;
     try {
-        bytes = Load(SystemSaveDataName);
+        bytes = Load(SystemSaveDataName, SystemSaveFileLimit);
+        if (!bytes && DataFolder::IsFolder(SaveDirPath() + SystemSaveDataName)) {
+            if (!self.m_reportedFolder) {
+                self.m_reportedFolder = true;
+                std::fprintf(stderr, "error: \"%s%s\" is a folder; the settings cannot be saved\n",
+                             SaveDirPath().c_str(), SystemSaveDataName);
+            }
+        }
     } catch (const platform::FileError&) {
-        // Present but unreadable: the same as unreadable content.
+        // Present but unreadable, not a file, or far too long: the same as
+        // unreadable content.
         self.IsBrokenSystemSave = true;
     }
     if (bytes) {

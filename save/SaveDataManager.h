@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -30,6 +31,23 @@ class SaveDataManager {
 public:
     static constexpr const char* SystemSaveDataName = "System.dat";
 
+    // Read limits: a file longer than its limit is refused unread (Load raises
+    // platform::FileError with error EFBIG). Each limit sits a few times above
+    // the largest file of its kind that the application writes.
+    //
+    // "System.dat": the defaults take about 4 KB; with every pad position
+    // and 64 buttons in each key map it stays under 16 KB.
+    static constexpr std::size_t SystemSaveFileLimit = 64 * 1024;
+    // Battery RAM file: the cartridge RAM (128 KB at most) and 6 bytes.
+    static constexpr std::size_t LargestCartridgeRam = 128 * 1024;
+    static constexpr std::size_t LargestBatteryRamFile = LargestCartridgeRam + 6;
+    static constexpr std::size_t BatteryRamFileLimit = 4 * LargestBatteryRamFile;
+    // Suspend file: the core's state image, 51,111 bytes plus the cartridge
+    // RAM plus 4 per active text overlay (the music and effect numbers travel
+    // inside it); 1 MB leaves room for tens of thousands of overlays.
+    static constexpr std::size_t SuspendImageFixedBytes = 51111;
+    static constexpr std::size_t SuspendFileLimit = 1024 * 1024;
+
     // Menu message labels of the storage-short dialog.
     static constexpr std::int32_t LACK_OF_STORAGE_TITLE = 168402086;
     static constexpr std::int32_t LACK_OF_STORAGE_TEXT = -130812007;
@@ -49,22 +67,33 @@ public:
     // LoadSystem.
     static ::SystemSaveData* SystemSaveData();
 
-    // The whole file, or none when there is no such file. Raises
-    // platform::FileError when the file exists but cannot be read.
-    static std::optional<std::vector<std::uint8_t>> Load(const std::string& filePath);
+    // The path of `fullPath` relative to the save folder ("Qrn1/Qrn1.sav"
+    // for SaveDirPath() + "Qrn1/Qrn1.sav"; "../x" for a file beside it); a
+    // path on no common root comes back unchanged.
+    static std::string GetRelativePath(const std::string& fullPath);
+
+    // The whole file, or none when there is no such file (or a folder of that
+    // name). Raises platform::FileError when the file exists but cannot be
+    // read, is not a regular file (a FIFO, a device, a loop of links), or is
+    // longer than `maxBytes`.
+    static std::optional<std::vector<std::uint8_t>> Load(const std::string& filePath, std::size_t maxBytes);
     static bool IsExist(const std::string& filePath);
     // Deletes the file when it is a regular file inside the save folder;
     // nothing otherwise (an empty name or one that climbs out with "..").
     // Raises platform::FileError when the removal fails.
     static void Delete(const std::string& filePath);
     // Writes the whole file after the free-storage test, replacing the old one
-    // only once the new content is safely written. False when nothing was
-    // written: storage short (the storage dialog then opens) or a file error
-    // (the old file is kept).
+    // only once the new content is safely written; until then the old file
+    // still takes its room, so the test asks for the new file's whole size.
+    // False when nothing was written and the old file is kept: storage short
+    // (before or during the write: the storage dialog then opens) or another
+    // file error.
     static bool Save(const std::string& filePath, std::span<const std::uint8_t> datas);
 
     // Reads "System.dat" into the settings record, or builds defaults when the
-    // file is missing or unreadable; true when the record was read.
+    // file is missing or unreadable; true when the record was read. A folder
+    // in the file's place counts as no file and is reported on stderr, once
+    // for the store's life: no settings can be saved while it is there.
     static bool LoadSystem();
     // Writes the settings record to "System.dat"; false when nothing was
     // written, and IsBrokenSystemSave then stays as it was.
@@ -76,6 +105,14 @@ public:
 private:
     static std::unique_ptr<SaveDataManager> s_instance;
 
+    // Tells the user that storage is short; the application quits once the
+    // dialog is acknowledged.
+    static void OpenStorageShortDialog();
+    // Set-up and tear-down hooks of the store; nothing to do on this platform.
+    void Initialize() {}
+    void Destroy() {}
+
     std::string m_saveDirPath;
     std::unique_ptr<::SystemSaveData> m_systemSaveData;
+    bool m_reportedFolder = false;  // a folder in the place of "System.dat" was reported
 };

@@ -233,8 +233,12 @@ public:
     virtual std::any Deserialize(const msgpack::object& reader) const = 0;
 };
 
-// The table that tells which formatter serves which save type. Indices 0, 17
-// and 18 belong to the message table records and are filled with them.
+// The table that tells which formatter serves which save type, by index.
+// Indices 0, 17 and 18 stand for the message table records (the message
+// array, one message, the message list). Those types belong to the
+// application frame, a layer above this one, whose message table reader
+// (frame/MessageTable.h) reads them itself; here the three indices stay
+// unused and the look-up answers none for them.
 class GeneratedResolverGetFormatterHelper {
 public:
     // A new formatter for the type, or none when the table does not hold it

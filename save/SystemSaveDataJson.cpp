@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -86,6 +87,12 @@ OrderedJson AxisList(const std::vector<SystemSaveDataJson::AxisJsonData>& list)
 }
 
 // ---- reading ----
+//
+// Members are taken by key. A member that is missing, null, of the wrong kind
+// (text for a number, a number for a list) or out of its field's width (2^40
+// for a 32-bit field, 1.5 for a whole number, 1e39 for a float) is read as
+// missing: the field keeps 0, false or empty, and Validate repairs what it
+// covers. A list element that is not an object is skipped.
 
 // The member `key` of an object, or none when it is missing or null.
 const Json* Member(const Json& object, const char* key)
@@ -97,100 +104,93 @@ const Json* Member(const Json& object, const char* key)
     return &*it;
 }
 
-[[noreturn]] void Reject(const char* key, const char* why)
+// The whole number `v` when it is one between lo and hi.
+std::optional<std::int64_t> IntegerValue(const Json& v, std::int64_t lo, std::int64_t hi)
 {
-    throw FormatError(std::string("\"") + key + "\": " + why);
-}
-
-std::int64_t IntegerValue(const Json& v, const char* key, std::int64_t lo, std::int64_t hi)
-{
-    std::int64_t n = 0;
     if (v.is_number_unsigned()) {
         const auto u = v.get<std::uint64_t>();
         if (u > static_cast<std::uint64_t>(hi)) {
-            Reject(key, "number out of range");
+            return std::nullopt;
         }
-        n = static_cast<std::int64_t>(u);
-    } else if (v.is_number_integer()) {
-        n = v.get<std::int64_t>();
-    } else if (v.is_number_float()) {
-        // A whole number written with a fraction part ("2.0") is taken.
+        return static_cast<std::int64_t>(u);
+    }
+    if (v.is_number_integer()) {
+        const auto n = v.get<std::int64_t>();
+        if (n < lo || n > hi) {
+            return std::nullopt;
+        }
+        return n;
+    }
+    if (v.is_number_float()) {
+        // A whole number written with a fraction part ("2.0") is taken. hi +
+        // 1.0 is exact for a 32-bit bound and rounds to 2^63 for the 64-bit
+        // one, so the cast below is always defined.
         const double d = v.get<double>();
-        if (!(d >= static_cast<double>(lo) && d <= static_cast<double>(hi)) || std::trunc(d) != d) {
-            Reject(key, "not a whole number in range");
+        if (!(d >= static_cast<double>(lo) && d < static_cast<double>(hi) + 1.0) || std::trunc(d) != d) {
+            return std::nullopt;
         }
-        n = static_cast<std::int64_t>(d);
-    } else {
-        Reject(key, "not a number");
+        return static_cast<std::int64_t>(d);
     }
-    if (n < lo || n > hi) {
-        Reject(key, "number out of range");
-    }
-    return n;
+    return std::nullopt;
 }
 
 void ReadInt32(const Json& object, const char* key, std::int32_t& out)
 {
     if (const Json* v = Member(object, key)) {
-        out = static_cast<std::int32_t>(IntegerValue(*v, key, std::numeric_limits<std::int32_t>::min(),
-                                                     std::numeric_limits<std::int32_t>::max()));
+        if (const auto n = IntegerValue(*v, std::numeric_limits<std::int32_t>::min(),
+                                        std::numeric_limits<std::int32_t>::max())) {
+            out = static_cast<std::int32_t>(*n);
+        }
     }
 }
 
 void ReadInt64(const Json& object, const char* key, std::int64_t& out)
 {
     if (const Json* v = Member(object, key)) {
-        out = IntegerValue(*v, key, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max());
+        if (const auto n = IntegerValue(*v, std::numeric_limits<std::int64_t>::min(),
+                                        std::numeric_limits<std::int64_t>::max())) {
+            out = *n;
+        }
     }
 }
 
 void ReadFloat(const Json& object, const char* key, float& out)
 {
     const Json* v = Member(object, key);
-    if (!v) {
+    if (!v || !v->is_number()) {
         return;
-    }
-    if (!v->is_number()) {
-        Reject(key, "not a number");
     }
     // Anything below the midpoint between the largest float and the next
     // power of two rounds to a finite float.
     constexpr double limit = 0x1.ffffffp127;
     const double d = v->get<double>();
-    if (!(std::fabs(d) < limit)) {
-        Reject(key, "number out of range");
+    if (std::fabs(d) < limit) {
+        out = static_cast<float>(d);
     }
-    out = static_cast<float>(d);
 }
 
-// The object member `key`, or none when missing or null.
+// The object member `key`, or none when it is missing, null or no object.
 const Json* ObjectMember(const Json& object, const char* key)
 {
     const Json* v = Member(object, key);
-    if (v && !v->is_object()) {
-        Reject(key, "not an object");
-    }
-    return v;
+    return v && v->is_object() ? v : nullptr;
 }
 
-// The entries of the list member `key`; a missing list has none.
+// The entries of the list member `key`; a missing list, or a member that is
+// no list, has none.
 template <typename Entry, typename ReadEntry>
 std::vector<Entry> ReadList(const Json& object, const char* key, ReadEntry readEntry)
 {
     std::vector<Entry> out;
     const Json* v = Member(object, key);
-    if (!v) {
+    if (!v || !v->is_array()) {
         return out;
-    }
-    if (!v->is_array()) {
-        Reject(key, "not a list");
     }
     out.reserve(v->size());
     for (const Json& item : *v) {
-        if (!item.is_object()) {
-            Reject(key, "an entry is not an object");
+        if (item.is_object()) {
+            out.push_back(readEntry(item));
         }
-        out.push_back(readEntry(item));
     }
     return out;
 }

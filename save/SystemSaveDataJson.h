@@ -12,8 +12,9 @@
 // object of 31 members named after the record's fields with an "m_" prefix,
 // in field order; enumerations as integers, position maps and key maps as
 // lists of entries, 2-D vectors as {"x", "y"} objects. Reading takes members
-// by key: a missing member leaves its field 0, false or empty, unknown members
-// are skipped.
+// by key: a missing member leaves its field 0, false or empty, and so does a
+// member of the wrong kind or beyond its field's width; unknown members and
+// list elements that are not objects are skipped.
 struct SystemSaveDataJson {
     // The text could not be read as a settings record, or the record could
     // not be turned into one.
@@ -110,7 +111,6 @@ struct SystemSaveDataJson {
     // The compact JSON text.
     std::string ToText() const;
     // Reads the text of one JSON object. Raises FormatError when the text is
-    // not JSON, not an object, or a member has the wrong kind of value or a
-    // number out of its field's range.
+    // not JSON (UTF-8 included) or not an object.
     static SystemSaveDataJson FromText(std::string_view text);
 };

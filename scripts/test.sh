@@ -22,6 +22,7 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DFUZZ=ON -DBUILD_BENCHMARKS=OFF -DBUILD_SDL=OFF
 cmake --build build-fuzz -j"$jobs" --target fuzz_save_state fuzz_cartridge
+cmake --build build-fuzz -j"$jobs" --target fuzz_system_save
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/seeds"
@@ -34,3 +35,6 @@ fuzz() {
 }
 fuzz build-fuzz/bin/fuzz_save_state -seed=1 -runs=1200
 fuzz build-fuzz/bin/fuzz_cartridge -seed=1 -runs=3000 -max_len=131073 "$work/seeds"
+mkdir "$work/system_save"
+cp fuzz/seeds/system_save/* "$work/system_save/"
+fuzz build-fuzz/bin/fuzz_system_save -seed=1 -runs=20000 -max_len=8192 "$work/system_save"

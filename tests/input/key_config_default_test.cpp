@@ -38,10 +38,36 @@ TEST(KeyConfigDefault, SharedMapsAreOneObjectAndCopiesAreTheCallersOwn)
         EXPECT_EQ(*copy1, *shared) << m.name;
         EXPECT_EQ(shared->size(), m.size) << m.name;
 
+    }
+}
+
+TEST(KeyConfigDefault, ACopyIsTheCallersToChangeAndTheSharedMapIsNot)
+{
+    const struct {
+        const char* name;
+        KeyConfigDefault::Map (*get)(bool);
+        std::size_t size;
+    } maps[] = {
+        {"Dual", &KeyConfigDefault::GetDefaultDual, 19},     {"Single", &KeyConfigDefault::GetDefaultSingle, 22},
+        {"VPad", &KeyConfigDefault::GetDefaultVPad, 8},      {"Dual_B", &KeyConfigDefault::GetDefaultDual_B, 19},
+        {"Single_B", &KeyConfigDefault::GetDefaultSingle_B, 22}, {"VPad_B", &KeyConfigDefault::GetDefaultVPad_B, 8},
+    };
+    for (const auto& m : maps) {
+        const KeyConfigDefault::Map shared = m.get(false);
+        EXPECT_EQ(shared.Own(), nullptr) << m.name;
+
+        const KeyConfigDefault::Map copy = m.get(true);
+        const std::shared_ptr<SystemSave::KeyMap> mine = copy.Own();
+        ASSERT_NE(mine, nullptr) << m.name;
+        EXPECT_EQ(copy, SystemSave::KeyMapPtr(mine)) << m.name;
+
         // Changing a copy leaves the shared map and later copies alone.
-        auto mine = std::const_pointer_cast<SystemSave::KeyMap>(copy1);
+        (*mine)[B::ZL] = Key::GameOptionMenu;
+        EXPECT_EQ(copy->size(), m.size + 1) << m.name;
         mine->clear();
+        EXPECT_TRUE(copy->empty()) << m.name;
         EXPECT_EQ(shared->size(), m.size) << m.name;
+        EXPECT_EQ(m.get(false), shared) << m.name;
         EXPECT_EQ(m.get(true)->size(), m.size) << m.name;
     }
     // The six tables give six distinct shared maps.

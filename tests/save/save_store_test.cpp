@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -62,13 +63,15 @@ protected:
                                                           static_cast<std::streamsize>(bytes.size()));
     }
     void Put(const std::string& name, const std::string& text) const { Put(name, BytesOf(text)); }
-    std::optional<Bytes> Get(const std::string& name) const { return df::ReadFile(Path(name)); }
+    std::optional<Bytes> Get(const std::string& name) const { return df::ReadFile(Path(name), 1 << 20); }
     static void FreeBytes(std::int64_t bytes) { df::InjectedFaults().freeBytes = bytes; }
 };
 
 }  // namespace
 
-TEST_F(StoreTest, FreeStorageTestCountsWholeKilobytesAndTheReplacedFile)
+// The new content is written beside the old file before it replaces it, so
+// the old file's space is not counted as free.
+TEST_F(StoreTest, FreeStorageTestCountsWholeKilobytesForTheNewFileBesideTheOld)
 {
     struct Case {
         const char* what;
@@ -79,8 +82,11 @@ TEST_F(StoreTest, FreeStorageTestCountsWholeKilobytesAndTheReplacedFile)
     };
     const Case cases[] = {
         {"1 byte, new file, nothing free", -1, 1, 0, false},
-        {"2048 over 1025, nothing free", 1025, 2048, 0, true},
+        {"2048 over 1025, nothing free", 1025, 2048, 0, false},
+        {"2048 over 1025, 2 KB free", 1025, 2048, 2048, true},
+        {"1024 over 5000, nothing free", 5000, 1024, 0, false},
         {"3000 over 1000, 1 KB free", 1000, 3000, 1024, false},
+        {"3000 over 1000, 3 KB free", 1000, 3000, 3072, true},
         {"empty, nothing free", -1, 0, 0, true},
         {"empty over a file, nothing free", 10, 0, 0, true},
         {"1024 bytes, 1 KB free", -1, 1024, 1024, true},
@@ -151,7 +157,7 @@ TEST_F(StoreTest, FailedWriteKeepsTheOldFile)
         df::InjectedFaults().writeFault = fault;
         df::InjectedFaults().writeFaultCount = 1;
         EXPECT_FALSE(SaveDataManager::Save("Qrn1/Qrn1.sav", Bytes(200, 8)));
-        EXPECT_EQ(SaveDataManager::Load("Qrn1/Qrn1.sav"), Bytes(100, 7));
+        EXPECT_EQ(SaveDataManager::Load("Qrn1/Qrn1.sav", 1024), Bytes(100, 7));
     }
 
     // The settings file: false, old file kept, broken flag unchanged.
@@ -168,9 +174,81 @@ TEST_F(StoreTest, FailedWriteKeepsTheOldFile)
     EXPECT_TRUE(dialogs.empty());
 }
 
+TEST_F(StoreTest, AWriteThatRunsOutOfRoomOpensTheStorageDialogAndKeepsTheOldFile)
+{
+    struct Case {
+        df::WriteFault fault;
+        bool dialog;
+    };
+    for (Case c : {Case{df::WriteFault::NoSpace, true}, Case{df::WriteFault::NoQuota, true},
+                   Case{df::WriteFault::MidWrite, false}, Case{df::WriteFault::Create, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.fault));
+        ASSERT_TRUE(SaveDataManager::Save("Qrn1/Qrn1.sav", Bytes(100, 7)));
+        dialogs.clear();
+        df::InjectedFaults().writeFault = c.fault;
+        df::InjectedFaults().writeFaultCount = 1;
+        EXPECT_FALSE(SaveDataManager::Save("Qrn1/Qrn1.sav", Bytes(5000, 8)));
+        EXPECT_EQ(SaveDataManager::Load("Qrn1/Qrn1.sav", 1024), Bytes(100, 7));
+        ASSERT_EQ(dialogs.size(), c.dialog ? 1u : 0u);
+        if (c.dialog) {
+            EXPECT_EQ(dialogs[0].title, SaveDataManager::LACK_OF_STORAGE_TITLE);
+            EXPECT_EQ(dialogs[0].text, SaveDataManager::LACK_OF_STORAGE_TEXT);
+            dialogs[0].closed();
+        }
+    }
+    EXPECT_EQ(quits, 2);
+    for (const auto& e : std::filesystem::directory_iterator(Path("Qrn1"))) {
+        EXPECT_EQ(e.path().filename(), "Qrn1.sav");  // no temporary file left
+    }
+
+    // The settings file: false, and the broken flag stays.
+    Put("System.dat", "[]");
+    ASSERT_FALSE(SaveDataManager::LoadSystem());
+    df::InjectedFaults().writeFault = df::WriteFault::NoSpace;
+    df::InjectedFaults().writeFaultCount = 1;
+    EXPECT_FALSE(SaveDataManager::SaveSystem());
+    EXPECT_TRUE(SaveDataManager::Instance()->IsBrokenSystemSave);
+    EXPECT_EQ(TextOf(*Get("System.dat")), "[]");
+}
+
+TEST_F(StoreTest, LoadRefusesAFileLongerThanItsLimit)
+{
+    ASSERT_TRUE(SaveDataManager::Save("Qrn1/Qrn1.sav", Bytes(1000, 7)));
+    EXPECT_EQ(SaveDataManager::Load("Qrn1/Qrn1.sav", 1000), Bytes(1000, 7));
+    try {
+        SaveDataManager::Load("Qrn1/Qrn1.sav", 999);
+        ADD_FAILURE() << "read past the limit";
+    } catch (const platform::FileError& e) {
+        EXPECT_EQ(e.Error(), EFBIG) << e.what();
+    }
+    // The limits sit above the largest files the application writes.
+    EXPECT_GE(SaveDataManager::BatteryRamFileLimit, 2 * SaveDataManager::LargestBatteryRamFile);
+    EXPECT_GE(SaveDataManager::SuspendFileLimit,
+              2 * (SaveDataManager::SuspendImageFixedBytes + SaveDataManager::LargestCartridgeRam));
+}
+
+TEST_F(StoreTest, RelativePathsAreTakenAgainstTheSaveFolder)
+{
+    const std::string dir = SaveDataManager::SaveDirPath();
+    const struct {
+        std::string full;
+        std::string relative;
+    } cases[] = {
+        {dir + "System.dat", "System.dat"},
+        {dir + "Qrn1/Qrn1.sav", "Qrn1/Qrn1.sav"},
+        {dir + "Qrn1/../Wtb1/Wtb1.qsv", "Wtb1/Wtb1.qsv"},
+        {folder.Root() + "/elsewhere.bin", "../elsewhere.bin"},
+        {dir, "."},
+        {"relative/name", "relative/name"},  // no common root: unchanged
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SaveDataManager::GetRelativePath(c.full), c.relative) << c.full;
+    }
+}
+
 TEST_F(StoreTest, FilesByRelativePath)
 {
-    EXPECT_EQ(SaveDataManager::Load("Qrn1/Qrn1.sav"), std::nullopt);
+    EXPECT_EQ(SaveDataManager::Load("Qrn1/Qrn1.sav", 1024), std::nullopt);
     EXPECT_FALSE(SaveDataManager::IsExist("Qrn1/Qrn1.sav"));
     SaveDataManager::Delete("Qrn1/Qrn1.sav");
 
@@ -179,7 +257,7 @@ TEST_F(StoreTest, FilesByRelativePath)
     EXPECT_TRUE(df::IsFolder(Path("Qrn1")));
     EXPECT_TRUE(SaveDataManager::IsExist("Qrn1/Qrn1.sav"));
     EXPECT_FALSE(SaveDataManager::IsExist("Qrn1"));
-    EXPECT_EQ(SaveDataManager::Load("Qrn1/Qrn1.sav"), (Bytes{1, 2, 3}));
+    EXPECT_EQ(SaveDataManager::Load("Qrn1/Qrn1.sav", 1024), (Bytes{1, 2, 3}));
     EXPECT_EQ(SaveDataManager::SaveDirPath(), folder.DataPath() + "/");
 
     // Delete touches only a regular file inside the save folder.

@@ -2,7 +2,9 @@
 
 #include <cfloat>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,9 @@
 #include "save/SaveEnvironment.h"
 #include "save/SystemSaveDataJson.h"
 #include "save/VPadInitPosData.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace SystemSave;
 namespace df = platform::DataFolder;
@@ -97,7 +102,7 @@ protected:
     }
     std::string File() const
     {
-        const auto bytes = df::ReadFile(Path());
+        const auto bytes = df::ReadFile(Path(), 1 << 20);
         return bytes ? std::string(bytes->begin(), bytes->end()) : std::string("<none>");
     }
     static ::SystemSaveData& Record() { return *SaveDataManager::SystemSaveData(); }
@@ -173,11 +178,13 @@ TEST_F(SystemFileTest, StartUpReadsOrFallsBackToDefaults)
         {"repeated position key", WithMember("m_VPadPos", R"([{"m_VPadPosList":1},{"m_VPadPosList":1}])"), false,
          true},
         {"repeated button", repeatedButton, false, true},
-        {"text for a number", WithMember("m_Language", "\"1\""), false, true},
-        {"object for a list", WithMember("m_VPadPosA", "{}"), false, true},
-        {"number beyond 32 bits", WithMember("m_GameTitle", "4294967296"), false, true},
-        {"fraction for a whole number", WithMember("m_GameTitle", "1.5"), false, true},
-        {"float beyond 32 bits", WithMember("m_VolumeSE", "1e39"), false, true},
+        // A member of the wrong kind or width reads as missing (see
+        // HostileFilesInTheDataFolder for what becomes of each).
+        {"text for a number", WithMember("m_Language", "\"1\""), true, false},
+        {"object for a list", WithMember("m_VPadPosA", "{}"), true, false},
+        {"number beyond 32 bits", WithMember("m_GameTitle", "4294967296"), true, false},
+        {"fraction for a whole number", WithMember("m_GameTitle", "1.5"), true, false},
+        {"float beyond 32 bits", WithMember("m_VolumeSE", "1e39"), true, false},
         {"empty object", "{}", true, false},
         {"the defaults", kDefaultsText, true, false},
         {"unknown member", "{\"m_Extra\":[1,2],\"m_SaveDataVersion\":2}", true, false},
@@ -321,4 +328,226 @@ TEST_F(SystemFileTest, ARecordWithoutItsMapsIsNotWritten)
     EXPECT_FALSE(SaveDataManager::SaveSystem());
     EXPECT_TRUE(Broken());
     EXPECT_EQ(File(), kDefaultsText);
+}
+
+namespace {
+
+// The defaults text with all six cleared flags set, so that each case below
+// can show that the members around a bad one are kept.
+std::string ClearedText()
+{
+    std::string text = kDefaultsText;
+    for (const char* key : {"m_Qrn1GameClear", "m_Qrn2GameClear", "m_Qrn3GameClear", "m_Wtb1GameClear",
+                            "m_Wtb2GameClear", "m_Wtb3GameClear"}) {
+        text = WithMember(key, "1", text);
+    }
+    return text;
+}
+
+int ClearedFlags(const ::SystemSaveData& d)
+{
+    int n = 0;
+    for (GameClear c : {d.Qrn1GameClear, d.Qrn2GameClear, d.Qrn3GameClear, d.Wtb1GameClear, d.Wtb2GameClear,
+                        d.Wtb3GameClear}) {
+        n += c == GameClear::Clear;
+    }
+    return n;
+}
+
+}  // namespace
+
+TEST_F(SystemFileTest, HostileFilesInTheDataFolder)
+{
+    const std::string cleared = ClearedText();
+    const ::SystemSaveData defaults = Defaults();
+    const std::string elsewhere = folder.Root() + "/elsewhere.dat";
+    const std::size_t limit = SaveDataManager::SystemSaveFileLimit;
+    using Check = std::function<void(const ::SystemSaveData&)>;
+    const Check keepsFlags = [](const ::SystemSaveData& d) { EXPECT_EQ(ClearedFlags(d), 6); };
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        bool read;
+        bool broken;
+        Check check;  // after a read: what became of the record
+    };
+    auto file = [this](std::string text) { return [this, text] { Put(text); }; };
+    const Case cases[] = {
+        // Broken: defaults, flag set.
+        {"empty", file(""), false, true, {}},
+        {"zeros", file(std::string(4096, '\0')), false, true, {}},
+        {"a brace, then zeros", file("{" + std::string(4096, '\0')), false, true, {}},
+        {"invalid UTF-8 in a text", file(WithMember("m_PadStickList", "[{\"AxixName\":\"\xC3\x28\"}]", cleared)),
+         false, true, {}},
+        {"invalid UTF-8 in a key", file("{\"m_\xFF\":1}"), false, true, {}},
+        {"a FIFO", [this] { ASSERT_EQ(::mkfifo(Path().c_str(), 0644), 0); }, false, true, {}},
+        {"a link to a device", [this] { std::filesystem::create_symlink("/dev/zero", Path()); }, false, true, {}},
+        {"a loop of links", [this] { std::filesystem::create_symlink("System.dat", Path()); }, false, true, {}},
+        {"huge and sparse",
+         [this] {
+             Put("{");
+             ASSERT_EQ(::truncate(Path().c_str(), 2'000'000'000), 0);
+         },
+         false, true, {}},
+        {"one byte over the limit", file(cleared + std::string(limit + 1 - cleared.size(), ' ')), false, true, {}},
+        // Read.
+        {"exactly at the limit", file(cleared + std::string(limit - cleared.size(), ' ')), true, false, keepsFlags},
+        {"a link to a file",
+         [&] {
+             std::ofstream(elsewhere) << cleared;
+             std::filesystem::create_symlink(elsewhere, Path());
+         },
+         true, false, keepsFlags},
+        // A folder is no file: defaults without the broken flag.
+        {"a folder", [this] { std::filesystem::create_directory(Path()); }, false, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(Path());
+        std::filesystem::remove(elsewhere);
+        c.make();
+        ::alarm(20);  // a read that blocks ends the test here
+        EXPECT_EQ(SaveDataManager::LoadSystem(), c.read);
+        ::alarm(0);
+        EXPECT_EQ(Broken(), c.broken);
+        ASSERT_NE(SaveDataManager::SystemSaveData(), nullptr);
+        if (c.read) {
+            c.check(Record());
+        } else {
+            EXPECT_EQ(Record(), defaults);
+        }
+    }
+}
+
+TEST_F(SystemFileTest, AMemberOfTheWrongKindOrWidthReadsAsMissingAndTheRestIsKept)
+{
+    using Check = std::function<void(const ::SystemSaveData&)>;
+    struct Case {
+        const char* key;
+        const char* value;
+        Check check;
+        int clearedFlags = 6;
+    };
+    const VPadPos userA({390.0f, -400.0f}, 1.0f);
+    const Case cases[] = {
+        {"m_Language", "\"1\"", [](const ::SystemSaveData& d) { EXPECT_EQ(d.Language, Language::Japanese); }},
+        {"m_GameVersion", "true", [](const ::SystemSaveData& d) { EXPECT_EQ(d.GameVersion, GameVersion::Qrn); }},
+        {"m_GameTitle", "4294967296", [](const ::SystemSaveData& d) { EXPECT_EQ(d.GameTitle, GameTitle::Zolt1); }},
+        {"m_GameTitle", "1.5", [](const ::SystemSaveData& d) { EXPECT_EQ(d.GameTitle, GameTitle::Zolt1); }},
+        {"m_KeyPresetVPad", "1099511627776",
+         [](const ::SystemSaveData& d) { EXPECT_EQ(d.KeyPresetVPad, KeyPreset::User); }},
+        {"m_GBMode", "[2]", [](const ::SystemSaveData& d) { EXPECT_EQ(d.GBMode, GBMode::Portrait); }},
+        {"m_GBMode", "-2147483649", [](const ::SystemSaveData& d) { EXPECT_EQ(d.GBMode, GBMode::Portrait); }},
+        {"m_VolumeSE", "1e39", [](const ::SystemSaveData& d) { EXPECT_EQ(d.VolumeSE, 0.0f); }},
+        {"m_VolumeBGM", "\"0.5\"", [](const ::SystemSaveData& d) { EXPECT_EQ(d.VolumeBGM, 0.0f); }},
+        {"m_ScreenWidth", "{}", [](const ::SystemSaveData& d) { EXPECT_EQ(d.ScreenWidth, 0.0f); }},
+        // The version is missing, so the record is migrated as version 0.
+        {"m_SaveDataVersion", "\"2\"",
+         [](const ::SystemSaveData& d) {
+             EXPECT_EQ(d.SaveDataVersion, 2);
+             EXPECT_EQ(d.ScreenType, 3);
+         }},
+        // A list that is no list is empty and refilled from the defaults.
+        {"m_VPadPosA", "{}", [](const ::SystemSaveData& d) { EXPECT_EQ(d.VPadPosA->size(), 15u); }},
+        {"m_VPadPos", "7",
+         [&](const ::SystemSaveData& d) { EXPECT_EQ(d.VPadPos->at(VPadPosList::P1_A), userA); }},
+        // An element that is no entry is skipped; the entry after it counts.
+        {"m_VPadPos", R"([5,"x",{"m_VPadPosList":1,"m_Position":{"x":7.0,"y":8.0},"m_Scale":2.0}])",
+         [](const ::SystemSaveData& d) {
+             EXPECT_EQ(d.VPadPos->size(), 15u);
+             EXPECT_EQ(d.VPadPos->at(VPadPosList::P1_A), VPadPos({7.0f, 8.0f}, 2.0f));
+         }},
+        // Inside an entry (the first is P1_Cross): the member is missing.
+        {"m_Position", "[1,2]",
+         [](const ::SystemSaveData& d) {
+             EXPECT_EQ(d.VPadPos->at(VPadPosList::P1_Cross), VPadPos({0.0f, 0.0f}, 1.0f));
+         }},
+        {"m_Scale", "1e39",
+         [](const ::SystemSaveData& d) {
+             EXPECT_EQ(d.VPadPos->at(VPadPosList::P1_Cross), VPadPos({-300.0f, -440.0f}, 0.0f));
+         }},
+        {"x", "null",
+         [](const ::SystemSaveData& d) {
+             EXPECT_EQ(d.VPadPos->at(VPadPosList::P1_Cross), VPadPos({0.0f, -440.0f}, 1.0f));
+         }},
+        // The key configuration: three empty maps when it is no object.
+        {"m_KeyConfig", "5",
+         [](const ::SystemSaveData& d) {
+             ASSERT_TRUE(d.KeyConfig && d.KeyConfig->VPad && d.KeyConfig->Dual);
+             EXPECT_TRUE(d.KeyConfig->VPad->empty());
+         }},
+        {"m_VPad", "\"none\"", [](const ::SystemSaveData& d) { EXPECT_TRUE(d.KeyConfig->VPad->empty()); }},
+        // The first button (VPadA) beyond 64 bits reads as button 0.
+        {"m_buttonId", "18446744073709551616",
+         [](const ::SystemSaveData& d) {
+             EXPECT_EQ(d.KeyConfig->VPad->size(), 8u);
+             EXPECT_EQ(d.KeyConfig->VPad->at(ButtonId{0}), Key::GameA);
+             EXPECT_EQ(d.KeyConfig->VPad->count(ButtonId::VPadA), 0u);
+         }},
+        {"m_key", "\"A\"",
+         [](const ::SystemSaveData& d) { EXPECT_EQ(d.KeyConfig->VPad->at(ButtonId::VPadA), Key{0}); }},
+        // A cleared flag of the wrong kind is not cleared; the other five are.
+        {"m_Qrn2GameClear", "\"1\"", [](const ::SystemSaveData& d) { EXPECT_EQ(d.Qrn2GameClear, GameClear::None); },
+         5},
+    };
+    const std::string cleared = ClearedText();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.value);
+        const std::string text = WithMember(c.key, c.value, cleared);
+        Put(text);
+        ASSERT_TRUE(SaveDataManager::LoadSystem());
+        EXPECT_FALSE(Broken());
+        const ::SystemSaveData& d = Record();
+        c.check(d);
+        EXPECT_EQ(ClearedFlags(d), c.clearedFlags);
+        // The members next to the bad one are kept.
+        if (std::string(c.key) != "m_GameVersion") {
+            EXPECT_EQ(d.GameVersion, GameVersion::Wtb);
+        }
+        if (std::string(c.key) != "m_VolumeBGM" && std::string(c.key) != "m_SaveDataVersion") {
+            EXPECT_EQ(d.VolumeBGM, 0.5f);
+        }
+        EXPECT_EQ(File(), text);  // nothing is written while loading
+    }
+}
+
+TEST_F(SystemFileTest, AFolderInThePlaceOfTheFileIsReportedOnce)
+{
+    std::filesystem::create_directory(Path());
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(SaveDataManager::LoadSystem());
+    EXPECT_FALSE(SaveDataManager::LoadSystem());
+    EXPECT_FALSE(SaveDataManager::SaveSystem());
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(Broken());
+    const std::string line = "error: \"" + Path() + "\" is a folder; the settings cannot be saved\n";
+    EXPECT_EQ(err, line);
+    EXPECT_TRUE(std::filesystem::is_directory(Path()));
+}
+
+TEST_F(SystemFileTest, TheLargestFileTheApplicationWritesIsFarBelowTheReadLimit)
+{
+    SaveDataManager::LoadSystem();
+    ::SystemSaveData& d = Record();
+    // Every position with the longest numbers, 64 buttons in every key map.
+    for (KeyPreset preset : {KeyPreset::User, KeyPreset::PresetA, KeyPreset::PresetB}) {
+        for (int k = 0; k < 15; ++k) {
+            d.SetVPadPos(preset, VPadPosList{k}, {-1.17549435e-38f, -3.40282347e+38f}, -1.23456791e-37f);
+        }
+    }
+    KeyMap full;
+    for (int bit = 0; bit < 64; ++bit) {
+        full[ButtonId{static_cast<std::int64_t>(std::uint64_t{1} << bit)}] = Key{INT32_MIN};
+    }
+    d.KeyConfig = std::make_shared<KeyConfigData>();
+    for (KeyMapPtr* map : {&d.KeyConfig->Dual, &d.KeyConfig->Single, &d.KeyConfig->VPad}) {
+        *map = std::make_shared<const KeyMap>(full);
+    }
+    d.SaveDataVersion = INT32_MIN;
+    d.VolumeBGM = d.VolumeSE = d.ScreenWidth = d.ScreenHeight = -1.17549435e-38f;
+    ASSERT_TRUE(SaveDataManager::SaveSystem());
+    const std::size_t size = File().size();
+    EXPECT_LT(size, 16u * 1024) << size;
+    EXPECT_LE(4 * size, SaveDataManager::SystemSaveFileLimit);
+    EXPECT_TRUE(SaveDataManager::LoadSystem());
 }

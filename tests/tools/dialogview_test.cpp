@@ -41,7 +41,7 @@ TEST(DialogView, TheShotShowsTheDialogOverTheUncoveredScreen)
     const std::string picture = scratch.Root() + "/dialog.png";
     const CommandResult r = RunViewer("--frames 60 --shot '" + picture + "' yesno");
     ASSERT_EQ(r.code, 0) << r.output;
-    const auto bytes = platform::DataFolder::ReadFile(picture);
+    const auto bytes = platform::DataFolder::ReadFile(picture, 16 << 20);
     ASSERT_TRUE(bytes);
     std::string error;
     auto shot = platform::Texture2D::DecodePng(*bytes, error);

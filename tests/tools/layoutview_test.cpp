@@ -30,7 +30,7 @@ TEST(LayoutView, ShowsALayoutAndReportsTheButtonsClicked)
     const Result r = RunViewer("--frames 30 --click 590,365 --click 370,365 --click 900,40 --screenshot '" + picture + "' UI/Dialog");
     ASSERT_EQ(r.code, 0) << r.output;
     EXPECT_EQ(r.output, "click Landscape/Panel/Button1 Button 1\nclick Landscape/Panel/Button0 Button 0\n");
-    const auto bytes = platform::DataFolder::ReadFile(picture);
+    const auto bytes = platform::DataFolder::ReadFile(picture, 16 << 20);
     ASSERT_TRUE(bytes);
     std::string error;
     auto shot = platform::Texture2D::DecodePng(*bytes, error);
