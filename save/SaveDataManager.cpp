@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "platform/Application.h"
 #include "platform/DataFolder.h"
 #include "save/SaveEnvironment.h"
 #include "save/SystemSaveDataJson.h"
@@ -121,9 +122,8 @@ bool SaveDataManager::Save(const std::string& filePath, std::span<const std::uin
         const std::int64_t freeKB = CStorageObject::GetFreeKBytes(dir);
         const std::int64_t newKB = WholeKBytes(static_cast<std::int64_t>(datas.size()));
         if (oldKB + freeKB < newKB) {
-            const SaveEnvironment& env = SaveEnvironment::Current();
-            env.OpenOkDialog(LACK_OF_STORAGE_TITLE, LACK_OF_STORAGE_TEXT,
-                             [] { SaveEnvironment::Current().Quit(); });
+            SaveEnvironment::Current().OpenOkDialog(LACK_OF_STORAGE_TITLE, LACK_OF_STORAGE_TEXT,
+                                                    [] { platform::Application::Quit(); });
             return false;
         }
         if (!folder.empty() && !DataFolder::IsFolder(folder)) {

@@ -78,7 +78,7 @@ TEST_F(SystemManagerTest, StartUpCreatesTheManagersAndShutdownReleasesThemInOrde
     EXPECT_NE(GameInputManager::Instance(), nullptr);
     EXPECT_TRUE(ViewManager::IsCreated());
     EXPECT_TRUE(GameScreenManager::IsReady());
-    EXPECT_EQ(SaveEnvironment::Current().ScreenWidth(), 600);  // the real answers are installed
+    EXPECT_TRUE(SaveEnvironment::IsInstalled());  // the application's answers
 
     Frames(1);
     engine->Shutdown();
@@ -86,6 +86,7 @@ TEST_F(SystemManagerTest, StartUpCreatesTheManagersAndShutdownReleasesThemInOrde
     EXPECT_EQ(ProbeView::atDispose, "screens input save");
     EXPECT_EQ(SystemManager::Instance(), nullptr);
     EXPECT_FALSE(GameScreenManager::IsReady());
+    EXPECT_FALSE(SaveEnvironment::IsInstalled());  // the default answers again
     EXPECT_EQ(GameInputManager::Instance(), nullptr);
     EXPECT_EQ(SaveDataManager::SystemSaveData(), nullptr);
 }
