@@ -5,6 +5,26 @@
 
 namespace app {
 
+namespace {
+
+// The main provider of scripted runs: reports what the test set last.
+class ScriptedKeys : public GameInputManager::IInput {
+public:
+    explicit ScriptedKeys(std::shared_ptr<GameInputManager::KeyState> keys) : m_keys(std::move(keys)) {}
+    void Initialize() override {}
+    void Update() override {}
+    void Release() override {}
+    GameInputManager::KeyState GetKeyState() override { return *m_keys; }
+    // Lives exactly as long as this provider.
+    std::weak_ptr<const void> Alive() const { return m_alive; }
+
+private:
+    std::shared_ptr<GameInputManager::KeyState> m_keys;
+    std::shared_ptr<const void> m_alive = std::make_shared<int>(0);
+};
+
+}  // namespace
+
 HeadlessApp::HeadlessApp(const platform::HeadlessBackend::Options& options)
 {
     auto backend = std::make_unique<platform::HeadlessBackend>(options);
@@ -47,6 +67,18 @@ std::vector<HeadlessApp::Screen> HeadlessApp::ScreenStack() const
         stack.push_back(Screen{platform::TypeName(typeid(screen)), c->m_state, screen.IsDead(), parent});
     }
     return stack;
+}
+
+void HeadlessApp::SetKeys(GameInputManager::KeyState keys)
+{
+    if (!m_keys) m_keys = std::make_shared<GameInputManager::KeyState>();
+    *m_keys = keys;
+    GameInputManager* input = GameInputManager::Instance();
+    if (input && m_provider.expired()) {
+        auto provider = std::make_unique<ScriptedKeys>(m_keys);
+        m_provider = provider->Alive();
+        input->SetMainProvider(std::move(provider));
+    }
 }
 
 }  // namespace app
