@@ -1,7 +1,10 @@
 #include "app/Application.h"
 
+#include "frame/FrameScreens.h"
 #include "frame/GameBoot.h"
 #include "frame/SystemManager.h"
+#include "frame/ViewComponentCollection.h"
+#include "input/InputComponents.h"
 #include "platform/Engine.h"
 #include "platform/assets/AssetLoader.h"
 
@@ -11,8 +14,22 @@ namespace {
 std::string g_assetsPath;
 }  // namespace
 
+// One line per folder, from the bottom layer up.
+void RegisterComponents()
+{
+    RegisterInputComponents();
+    RegisterFrameComponents();
+}
+
+void RegisterScreens()
+{
+    RegisterFrameScreens();
+}
+
 void RegisterApplication(platform::Engine& engine)
 {
+    RegisterComponents();
+    RegisterScreens();
     engine.AddStartHook(&SystemManager::InitializeBootAction);
     engine.RegisterScene(FirstScene, [] { platform::GameObject::Create("GameBoot")->AddComponent<GameBoot>(); });
 }

@@ -1,14 +1,16 @@
 // gbcollection: the application. Opens its window, or with --headless runs a
-// number of frames without one.
+// number of frames without one (app/Options.cpp lists the start options).
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "app/Application.h"
+#include "app/HeadlessApp.h"
+#include "app/Options.h"
 #include "platform/DataFolder.h"
 #include "platform/Engine.h"
-#include "platform/HeadlessBackend.h"
 #ifdef GB_HAVE_SDL
 #include "platform/sdl/SdlBackend.h"
 #endif
@@ -19,105 +21,98 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: gbcollection [--headless --frames N] [--data DIR] [--assets DIR]\n";
-
 int Usage(const std::string& problem)
 {
-    std::fprintf(stderr, "gbcollection: %s\n%s", problem.c_str(), kUsage);
+    std::fprintf(stderr, "gbcollection: %s\n%s", problem.c_str(), app::Usage().c_str());
     return 2;
 }
 
-struct Options {
-    bool headless = false;
-    int frames = -1;  // -1: until the application quits
-    std::string data;
-    std::string assets = GB_DEFAULT_ASSETS;
-    bool assetsGiven = false;
-};
-
-bool ParseCount(const std::string& text, int& out)
-{
-    if (text.empty() || text.size() > 9) return false;
-    for (char c : text)
-        if (c < '0' || c > '9') return false;
-    out = std::stoi(text);
-    return true;
-}
-
-// 0 when the options are good; otherwise the exit code (usage printed).
-int Parse(int argc, char** argv, Options& o)
-{
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= argc) return false;
-            out = argv[++i];
-            return true;
-        };
-        std::string text;
-        if (arg == "--headless") {
-            o.headless = true;
-        } else if (arg == "--frames") {
-            if (!value(text) || !ParseCount(text, o.frames))
-                return Usage("--frames needs a number of frames (0 or more)");
-        } else if (arg == "--data") {
-            if (!value(o.data) || o.data.empty()) return Usage("--data needs a folder");
-        } else if (arg == "--assets") {
-            if (!value(o.assets) || o.assets.empty()) return Usage("--assets needs a folder");
-            o.assetsGiven = true;
-        } else if (arg == "--help" || arg == "-h") {
-            std::fputs(kUsage, stdout);
-            return -1;
-        } else {
-            return Usage("unknown option \"" + arg + "\"");
-        }
-    }
-    if (o.headless && o.frames < 0) return Usage("--headless needs --frames N");
-    if (o.assetsGiven && !platform::DataFolder::IsFolder(o.assets))
-        return Usage("no assets folder \"" + o.assets + "\"");
-    return 0;
-}
-
-int Run(const Options& o)
-{
-    std::unique_ptr<platform::Backend> backend;
-    std::string data = o.data;
-    if (o.headless) {
-        platform::HeadlessBackend::Options ho;
-        ho.tempDataFolder = data.empty();
-        backend = std::make_unique<platform::HeadlessBackend>(ho);
-    } else {
 #ifdef GB_HAVE_SDL
-        platform::SdlBackend::Options so;
-        so.title = app::WindowTitle;
-        backend = std::make_unique<platform::SdlBackend>(so);
-        if (data.empty()) data = platform::SdlBackend::PrefPath(app::DataFolderName);
-        if (data.empty()) {
-            std::fprintf(stderr, "gbcollection: no data folder; give one with --data DIR\n");
-            return 1;
-        }
-#else
-        return Usage("this build has no window; run it with --headless --frames N");
-#endif
+// The window: the start options' clicks are injected before their frames, and
+// each screenshot is the picture presented in its frame.
+int RunWindow(const app::Options& o)
+{
+    platform::SdlBackend::Options so;
+    so.title = app::WindowTitle;
+    if (o.width > 0 && o.height > 0) {
+        so.width = o.width;
+        so.height = o.height;
     }
-    if (!data.empty()) platform::DataFolder::SetPaths(data, data + "/Cache");
+    auto backend = std::make_unique<platform::SdlBackend>(so);
+    platform::SdlBackend* window = backend.get();
+    std::string data = o.data;
+    if (data.empty()) data = platform::SdlBackend::PrefPath(app::DataFolderName);
+    if (data.empty()) {
+        std::fprintf(stderr, "gbcollection: no data folder; give one with --data DIR\n");
+        return 1;
+    }
+    platform::DataFolder::SetPaths(data, data + "/Cache");
     app::SetAssetsPath(o.assets);
 
     platform::Engine engine(std::move(backend));
     app::RegisterApplication(engine);
     engine.Boot(app::FirstScene);
-    engine.Run(o.frames);
-    return 0;
+    int failures = 0;
+    for (int frame = 0; o.frames < 0 || frame < o.frames; ++frame) {
+        for (const app::Click& c : o.clicks) {
+            if (c.frame == frame) window->InjectMouseButton(c.x, c.y, true);
+            if (c.frame + 1 == frame) window->InjectMouseButton(c.x, c.y, false);
+        }
+        // The window takes one picture a frame; further files of the same
+        // frame get a copy of it.
+        std::string first;
+        for (const app::Screenshot& s : o.screenshots)
+            if (o.FrameOf(s) == frame && first.empty()) first = s.file;
+        if (!first.empty()) window->RequestScreenshot(first);
+        if (!engine.RunFrame()) break;
+        if (first.empty()) continue;
+        if (!window->ScreenshotWritten()) {
+            ++failures;
+            continue;
+        }
+        for (const app::Screenshot& s : o.screenshots) {
+            if (o.FrameOf(s) != frame || s.file == first) continue;
+            std::error_code error;
+            std::filesystem::copy_file(first, s.file, std::filesystem::copy_options::overwrite_existing, error);
+            if (error) {
+                std::fprintf(stderr, "error: the picture \"%s\" was not written: %s\n", s.file.c_str(),
+                             error.message().c_str());
+                ++failures;
+            }
+        }
+    }
+    engine.Shutdown();
+    return failures > 0 ? 1 : 0;
+}
+#endif
+
+int Run(const app::Options& o)
+{
+    if (o.headless) {
+        app::HeadlessApp application(o);
+        return application.Run();
+    }
+#ifdef GB_HAVE_SDL
+    return RunWindow(o);
+#else
+    return Usage("this build has no window; run it with --headless --frames N");
+#endif
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    Options options;
-    if (int code = Parse(argc, argv, options)) return code < 0 ? 0 : code;
+    std::string error;
+    std::optional<app::Options> options = app::ParseOptions(argc, argv, error);
+    if (!options) return Usage(error);
+    if (options->help) {
+        std::fputs(app::Usage().c_str(), stdout);
+        return 0;
+    }
+    if (options->assets.empty()) options->assets = GB_DEFAULT_ASSETS;
     try {
-        return Run(options);
+        return Run(*options);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "gbcollection: %s\n", e.what());
         return 1;

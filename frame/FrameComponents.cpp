@@ -11,7 +11,8 @@
 void RegisterFrameComponents()
 {
     static std::once_flag once;
-    // The input layer's gesture detectors and glyph widgets sit on the views' layouts too.
+    // The frame's own layouts hold the input layer's glyph widgets too (the
+    // dialog's buttons), so a run of the frame alone has them as well.
     RegisterInputComponents();
     std::call_once(once, [] {
         platform::ComponentRegistry::Register<ViewComponentCollection>("ViewComponentCollection");

@@ -2,12 +2,13 @@
 
 #include "frame/CommonScreen.h"
 #include "frame/GameScreenManager.h"
-#include "frame/standin/LogoScreen.h"
+#include "frame/ScreenRegistry.h"
 
 void GameBoot::Awake()
 {
     m_screenList.push_back(std::make_shared<CommonScreen>());
-    m_screenList.push_back(std::make_shared<LogoScreen>());
+    // The boot logos belong to the menus, above the frame: asked for by name.
+    if (GameScreenPtr second = ScreenRegistry::Make(SecondScreen)) m_screenList.push_back(std::move(second));
     for (const GameScreenPtr& screen : m_screenList) GameScreenManager::OpenScreen(screen, nullptr, nullptr, {});
 }
 

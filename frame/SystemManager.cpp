@@ -15,6 +15,22 @@
 
 namespace {
 const SystemSaveData* SavedRecord() { return SaveDataManager::SystemSaveData(); }
+
+class ApplicationSaveEnvironment : public SaveEnvironment {
+public:
+    bool IsApplicationLanguageJapanese() override
+    {
+        return SystemManager::GetApplicationLanguage() == SystemManager::ApplicationLanguage::Japanese;
+    }
+    void OpenOkDialog(std::int32_t titleLabel, std::int32_t textLabel, DialogClosed closed) override
+    {
+        DialogScreen::CreateDialog(nullptr, MessageManager::GetText(MessageType::Menu, titleLabel),
+                                   MessageManager::GetText(MessageType::Menu, textLabel), DialogButtonSet::Ok,
+                                   [closed = std::move(closed)](DialogButtonId) {
+                                       if (closed) closed();
+                                   });
+    }
+};
 }  // namespace
 
 void SystemManager::InitializeBootAction()
@@ -41,20 +57,9 @@ void SystemManager::Awake()
     InitApplicationLanguage();
     InitializeMessagePack();
 
-    // What the settings record reads from the running application.
-    SaveEnvironment& env = SaveEnvironment::Current();
-    env.isApplicationLanguageJapanese = [] { return GetApplicationLanguage() == ApplicationLanguage::Japanese; };
-    env.screenWidth = [] { return platform::Screen::Width(); };
-    env.screenHeight = [] { return platform::Screen::Height(); };
-    env.resolutionWidth = [] { return platform::Screen::CurrentResolution().width; };
-    env.resolutionHeight = [] { return platform::Screen::CurrentResolution().height; };
-    env.fullScreenMode = [] { return static_cast<int>(platform::Screen::GetFullScreenMode()); };
-    env.openOkDialog = [](std::int32_t title, std::int32_t text, SaveEnvironment::DialogClosed closed) {
-        DialogScreen::CreateDialog(nullptr, MessageManager::GetText(MessageType::Menu, title),
-                                   MessageManager::GetText(MessageType::Menu, text), DialogButtonSet::Ok,
-                                   [closed = std::move(closed)](DialogButtonId) { closed(); });
-    };
-    env.quit = [] { platform::Application::Quit(); };
+    // What the save data asks of the application: the language fixed above
+    // and the modal dialog with the Ok set, standing alone.
+    SaveEnvironment::Install(std::make_unique<ApplicationSaveEnvironment>());
 
     SaveDataManager::Create();
     SaveDataManager::LoadSystem();
@@ -105,7 +110,7 @@ void SystemManager::OnDestroy()
     GameScreenManager::Release();
     GameInputManager::Release();
     SaveDataManager::Release();
-    SaveEnvironment::Reset();
+    SaveEnvironment::Install(nullptr);
     s_instance = nullptr;
     s_uiRoot.Reset();
 }

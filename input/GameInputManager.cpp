@@ -3,6 +3,7 @@
 #include "input/GameInputBehaviour.h"
 #include "input/GameKeyboardInput.h"
 #include "input/GamePadInput.h"
+#include "platform/ui/Selectable.h"
 
 std::unique_ptr<GameInputManager> GameInputManager::s_instance;
 
@@ -48,6 +49,19 @@ void GameInputManager::ReleaseProviders()
         m_keyInput->Release();
     m_inputBehaviour.reset();
 }
+
+void GameInputManager::SetMainProvider(std::unique_ptr<IInput> input)
+{
+    if (m_input)
+        m_input->Release();
+    m_input = std::move(input);
+    if (m_input)
+        m_input->Initialize();
+}
+
+platform::ui::Selectable* GameInputManager::GetSelectObject() const { return m_selectObject.Get(); }
+
+void GameInputManager::SetSelectObject(platform::ui::Selectable* selectable) { m_selectObject = selectable; }
 
 void GameInputManager::Update()
 {

@@ -4,12 +4,17 @@
 #include <memory>
 
 #include "input/InputState.h"
+#include "platform/Object.h"
 
 class GameInputBehaviour;
+namespace platform::ui {
+class Selectable;
+}
 
 // The input manager: logical keys, the per-frame key state and the menu input
-// flags derived from it. This header stays free of platform types so that the
-// settings record can name `GameInputManager::Key` without pulling them in.
+// flags derived from it. This header stays free of platform types (beyond the
+// weak reference of platform/Object.h) so that the settings record can name
+// `GameInputManager::Key` without pulling them in.
 class GameInputManager {
 public:
     // Logical keys. The bit of key k in a key state is 1 << k.
@@ -127,6 +132,12 @@ public:
     // Releases both providers (main first) and drops the UI input override.
     void ReleaseProviders();
 
+    // Replaces the main provider (none: no keys from now on): the old one is
+    // released, the new one initialised. The key state is kept, so the next
+    // Update sees this frame's keys as the previous ones and edges stay
+    // right across the change. Tests script their keys through it.
+    void SetMainProvider(std::unique_ptr<IInput> input);
+
     // Once a frame: new key state from the main provider, then the menu flags.
     void Update();
 
@@ -155,6 +166,10 @@ public:
 
     GameInputBehaviour* InputBehaviour() const { return m_inputBehaviour.get(); }
 
+    // A selectable control kept for whoever sets it (none once it is destroyed).
+    platform::ui::Selectable* GetSelectObject() const;
+    void SetSelectObject(platform::ui::Selectable* selectable);
+
     // Current and previous frame's keys; the controller pair is filled from the
     // same provider answer.
     KeyState m_preKeyState;
@@ -172,6 +187,7 @@ private:
     std::unique_ptr<IInput> m_keyInput;
     std::unique_ptr<IHost> m_host;
     std::unique_ptr<GameInputBehaviour> m_inputBehaviour;
+    platform::Ref<platform::ui::Selectable> m_selectObject;
     eLastInputType m_lastInputType = eLastInputType::Keyboard;
     bool m_updateSteamOperationIconForce = false;
 

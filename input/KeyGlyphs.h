@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "frame/SerializableDictionary.h"
+#include "platform/SerializableDictionary.h"
 #include "input/GameInputManager.h"
 #include "platform/Serialization.h"
 #include "platform/Texture.h"

@@ -162,7 +162,11 @@ bool SwitchButtonImage::CheckRightPad(const KeyMapEntry& pair, Key cmpKey)
 
 // --- Instance ---------------------------------------------------------------
 
-SwitchButtonImage::~SwitchButtonImage() = default;  // disposes the handle, if any
+SwitchButtonImage::~SwitchButtonImage()
+{
+    if (m_handle)
+        m_handle->Dispose();
+}
 
 void SwitchButtonImage::Awake()
 {
@@ -173,8 +177,17 @@ void SwitchButtonImage::Awake()
 
 void SwitchButtonImage::OnDestroy()
 {
+    if (m_handle)
+        m_handle->Dispose();
     m_handle.reset();
     Image::OnDestroy();
+}
+
+const std::shared_ptr<SwitchButtonImage::SpriteLoader::Handle>& SwitchButtonImage::LoadSpriteSheet()
+{
+    if (!m_handle)
+        m_handle = SpriteLoader::Load();
+    return m_handle;
 }
 
 void SwitchButtonImage::SetButton(Button button)
@@ -221,7 +234,7 @@ std::shared_ptr<void> SwitchButtonImage::SpriteLoader::LoadFromAssets(std::strin
     return std::shared_ptr<void>(nullptr, [handle](void*) { platform::AssetLoader::Release(handle); });
 }
 
-std::unique_ptr<SwitchButtonImage::SpriteLoader::Handle> SwitchButtonImage::SpriteLoader::Load()
+std::shared_ptr<SwitchButtonImage::SpriteLoader::Handle> SwitchButtonImage::SpriteLoader::Load()
 {
     if (!m_instance) {
         auto loader = std::make_shared<SpriteLoader>();
@@ -233,7 +246,7 @@ std::unique_ptr<SwitchButtonImage::SpriteLoader::Handle> SwitchButtonImage::Spri
         };
         loader->m_handle = s_load ? s_load(Address, std::move(done)) : LoadFromAssets(Address, std::move(done));
     }
-    return std::make_unique<Handle>(m_instance);
+    return std::make_shared<Handle>(m_instance);
 }
 
 void SwitchButtonImage::SpriteLoader::OnLoaded(Sprites loaded)

@@ -97,7 +97,11 @@ public:
 
         static constexpr std::string_view Address = "Switch/SwitchIcon";
 
-        // One holder's claim on the shared sheet.
+        // One holder's claim on the shared sheet. The input layer sits below
+        // the frame's awaitables, so a screen that must not start before the
+        // sheet is there waits on IsDone() through an awaitable of its own
+        // in its load list (one that completes when IsDone() answers true,
+        // polled once a frame like every awaitable).
         class Handle {
         public:
             explicit Handle(std::shared_ptr<SpriteLoader> loader);
@@ -116,8 +120,8 @@ public:
         };
 
         // Makes the shared loader when there is none and returns a new handle
-        // on it.
-        static std::unique_ptr<Handle> Load();
+        // on it (shared, so a screen's wait can hold it too).
+        static std::shared_ptr<Handle> Load();
         // Replaces how the sheet is loaded; an empty function restores the
         // asset loader.
         static void SetLoadFunction(LoadFn load) { s_load = std::move(load); }
@@ -152,6 +156,25 @@ public:
 
     Mode GetMode() const { return m_mode; }
 
+    // Claims the shared sheet for this widget (once; later calls give the
+    // same handle). The widget disposes its claim when it is destroyed, even
+    // while a screen's wait still holds the handle. Nothing on the phone
+    // build claims it.
+    const std::shared_ptr<SpriteLoader::Handle>& LoadSpriteSheet();
+    const std::shared_ptr<SpriteLoader::Handle>& GetSpriteHandle() const { return m_handle; }
+
+    // State of a glyph change that waits for the sheet, with the controller
+    // mode, key preset and pad button it was asked for; nothing on the
+    // phone build reads them.
+    bool IsSetIconWait() const { return m_setIconWait; }
+    void SetIconWait(bool wait) { m_setIconWait = wait; }
+    ControllerMode GetSetControllerMode() const { return m_controllerMode; }
+    void SetControllerMode(ControllerMode controllerMode) { m_controllerMode = controllerMode; }
+    SystemSave::KeyPreset GetKeyPreset() const { return m_keyPreset; }
+    void SetKeyPreset(SystemSave::KeyPreset keyPreset) { m_keyPreset = keyPreset; }
+    SystemSave::ButtonId GetSetButtonId() const { return m_setButtonId; }
+    void SetButtonId(SystemSave::ButtonId buttonId) { m_setButtonId = buttonId; }
+
 protected:
     // Once when created: hides its object and disables itself.
     void Awake() override;
@@ -162,5 +185,9 @@ private:
     Mode m_mode = Mode::Button;
     Button m_button = Button::Invalid;
     Icon m_icon = Icon::Invalid;
-    std::unique_ptr<SpriteLoader::Handle> m_handle;
+    std::shared_ptr<SpriteLoader::Handle> m_handle;
+    bool m_setIconWait = false;
+    ControllerMode m_controllerMode = ControllerMode::Dual;
+    SystemSave::KeyPreset m_keyPreset = SystemSave::KeyPreset::User;
+    SystemSave::ButtonId m_setButtonId = SystemSave::ButtonId::None;
 };

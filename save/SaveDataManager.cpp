@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "platform/Application.h"
 #include "platform/DataFolder.h"
 #include "save/SaveEnvironment.h"
 #include "save/SystemSaveDataJson.h"
@@ -152,7 +153,7 @@ bool SaveDataManager::Save(const std::string& filePath, std::span<const std::uin
 void SaveDataManager::OpenStorageShortDialog()
 {
     SaveEnvironment::Current().OpenOkDialog(LACK_OF_STORAGE_TITLE, LACK_OF_STORAGE_TEXT,
-                                            [] { SaveEnvironment::Current().Quit(); });
+                                            [] { platform::Application::Quit(); });
 }
 
 bool SaveDataManager::LoadSystem()

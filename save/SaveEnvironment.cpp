@@ -1,12 +1,29 @@
 #include "save/SaveEnvironment.h"
 
-SaveEnvironment& SaveEnvironment::Current()
+namespace {
+
+// An English device; no dialog opens, so nothing waits for one to close.
+class DefaultEnvironment : public SaveEnvironment {
+public:
+    bool IsApplicationLanguageJapanese() override { return false; }
+    void OpenOkDialog(std::int32_t, std::int32_t, DialogClosed) override {}
+};
+
+std::unique_ptr<SaveEnvironment>& Installed()
 {
-    static SaveEnvironment current;
-    return current;
+    static std::unique_ptr<SaveEnvironment> installed;
+    return installed;
 }
 
-void SaveEnvironment::Reset()
+}  // namespace
+
+SaveEnvironment& SaveEnvironment::Current()
 {
-    Current() = SaveEnvironment{};
+    static DefaultEnvironment defaults;
+    if (const auto& installed = Installed()) return *installed;
+    return defaults;
 }
+
+void SaveEnvironment::Install(std::unique_ptr<SaveEnvironment> environment) { Installed() = std::move(environment); }
+
+bool SaveEnvironment::IsInstalled() { return Installed() != nullptr; }

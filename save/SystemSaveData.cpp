@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "input/KeyConfigDefault.h"
+#include "platform/Screen.h"
 #include "save/SaveEnvironment.h"
 #include "save/VPadInitPosData.h"
 
@@ -58,9 +59,8 @@ const VPadInitPosData::Table& DefaultTable(KeyPreset preset)
 
 void SystemSaveData::SetDefault()
 {
-    SaveEnvironment& env = SaveEnvironment::Current();
     SaveDataVersion = NowSaveDataVersion;
-    const bool japanese = env.IsJapanese();
+    const bool japanese = SaveEnvironment::Current().IsApplicationLanguageJapanese();
     Language = japanese ? Language::Japanese : Language::English;
     GameVersion = japanese ? GameVersion::Qrn : GameVersion::Wtb;
     GameViewSize = GameViewSize::x1;
@@ -101,8 +101,9 @@ void SystemSaveData::SetDefault()
     VolumeBGM = 0.5f;
     VolumeSE = 0.5f;
     ScreenType = 1;
-    ScreenWidth = static_cast<float>(env.ResolutionWidth());
-    ScreenHeight = static_cast<float>(env.ResolutionHeight());
+    const platform::Resolution display = platform::Screen::CurrentResolution();
+    ScreenWidth = static_cast<float>(display.width);
+    ScreenHeight = static_cast<float>(display.height);
 }
 
 bool SystemSaveData::Validate()
@@ -113,12 +114,12 @@ bool SystemSaveData::Validate()
         if (SaveDataVersion == 1) {
             GBMode = GBMode::AutoRotation;
         } else {
-            const SaveEnvironment& env = SaveEnvironment::Current();
+            const platform::Resolution display = platform::Screen::CurrentResolution();
             VolumeBGM = 0.5f;
             VolumeSE = 0.5f;
             ScreenType = 3;
-            ScreenWidth = static_cast<float>(env.ResolutionWidth());
-            ScreenHeight = static_cast<float>(env.ResolutionHeight());
+            ScreenWidth = static_cast<float>(display.width);
+            ScreenHeight = static_cast<float>(display.height);
             KeyPresetDual = KeyPreset::PresetA;
             KeyPresetSingle = KeyPreset::PresetA;
             KeyPresetVPad = KeyPreset::PresetA;
@@ -252,8 +253,7 @@ const SystemSaveData::DefaultVPadPos* SystemSaveData::GetDefaultVPadPos(VPadPosL
 
 SystemSaveData::ePresetType SystemSaveData::GetPresetType()
 {
-    const SaveEnvironment& env = SaveEnvironment::Current();
-    return env.ScreenWidth() < env.ScreenHeight() ? ePresetType::Irregular : ePresetType::Normal;
+    return platform::Screen::Width() < platform::Screen::Height() ? ePresetType::Irregular : ePresetType::Normal;
 }
 
 bool SystemSaveData::IsPresetTypeIrregular()

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "save/SaveEnvironment.h"
+#include "platform/Screen.h"
 
 using namespace SystemSave;
 using OrderedJson = nlohmann::ordered_json;
@@ -345,7 +345,7 @@ void SystemSaveDataJson::Export(SystemSaveData& data) const
     data.Wtb3GameClear = GameClear{m_Wtb3GameClear};
     data.VolumeBGM = m_VolumeBGM;
     data.VolumeSE = m_VolumeSE;
-    data.ScreenType = SaveEnvironment::Current().FullScreenMode();
+    data.ScreenType = static_cast<std::int32_t>(platform::Screen::GetFullScreenMode());
     data.ScreenWidth = m_ScreenWidth;
     data.ScreenHeight = m_ScreenHeight;
     data.KeyboardDataList.reset();

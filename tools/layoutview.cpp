@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Application.h"
 #include "frame/ViewComponentCollection.h"
 #include "frame/ViewLabel.h"
 #include "platform/Engine.h"
@@ -133,7 +134,7 @@ int main(int argc, char** argv)
         platform::SdlBackend* window = backend.get();
         platform::Engine engine(std::move(backend));
         engine.SetTargetFrameRate(60);
-        RegisterFrameComponents();
+        app::RegisterComponents();
         platform::AssetLoader::SetRoot(assets);
         platform::AssetLoader::SetCompletionFrames(0);
 

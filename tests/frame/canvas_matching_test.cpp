@@ -3,7 +3,7 @@
 
 #include "ViewFixture.h"
 #include "frame/CanvasMatching.h"
-#include "frame/SerializableDictionary.h"
+#include "platform/SerializableDictionary.h"
 #include "platform/Layout.h"
 
 namespace {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -7,7 +8,9 @@
 
 #include "FrameFixture.h"
 #include "frame/CommonScreen.h"
+#include "frame/FrameScreens.h"
 #include "frame/GameBoot.h"
+#include "frame/ScreenRegistry.h"
 #include "frame/ViewManager.h"
 #include "frame/standin/LogoScreen.h"
 #include "frame/MessageManager.h"
@@ -78,7 +81,7 @@ TEST_F(SystemManagerTest, StartUpCreatesTheManagersAndShutdownReleasesThemInOrde
     EXPECT_NE(GameInputManager::Instance(), nullptr);
     EXPECT_TRUE(ViewManager::IsCreated());
     EXPECT_TRUE(GameScreenManager::IsReady());
-    EXPECT_EQ(SaveEnvironment::Current().ScreenWidth(), 600);  // the real answers are installed
+    EXPECT_TRUE(SaveEnvironment::IsInstalled());  // the application's answers
 
     Frames(1);
     engine->Shutdown();
@@ -86,6 +89,7 @@ TEST_F(SystemManagerTest, StartUpCreatesTheManagersAndShutdownReleasesThemInOrde
     EXPECT_EQ(ProbeView::atDispose, "screens input save");
     EXPECT_EQ(SystemManager::Instance(), nullptr);
     EXPECT_FALSE(GameScreenManager::IsReady());
+    EXPECT_FALSE(SaveEnvironment::IsInstalled());  // the default answers again
     EXPECT_EQ(GameInputManager::Instance(), nullptr);
     EXPECT_EQ(SaveDataManager::SystemSaveData(), nullptr);
 }
@@ -254,7 +258,13 @@ TEST_F(SystemManagerTest, AnErrorInThePerFrameListLeavesTheScreensUnadvancedThat
     EXPECT_EQ(trace, (std::vector<std::string>{"s.Update", "s.After"}));
 }
 
-class GameBootTest : public SystemManagerTest {};
+// The boot's second screen comes from the screen registry, as the
+// application registers it; each case puts the frame's stand-in back.
+class GameBootTest : public SystemManagerTest {
+protected:
+    void SetUp() override { RegisterFrameScreens(); }
+    void TearDown() override { RegisterFrameScreens(); }
+};
 
 TEST_F(GameBootTest, OpensTheCommonAndLogoScreensAndKillsThemWhenDestroyed)
 {
@@ -279,6 +289,33 @@ TEST_F(GameBootTest, OpensTheCommonAndLogoScreensAndKillsThemWhenDestroyed)
     EXPECT_TRUE(common->IsSkipEnd());
     EXPECT_TRUE(logo->IsDead());
     EXPECT_FALSE(logo->IsSkipEnd());
+}
+
+TEST_F(GameBootTest, TheSecondScreenIsWhateverIsRegisteredAsTheLogoScreen)
+{
+    // A later registration (the real logo screen of the menus) replaces the stand-in.
+    std::vector<std::string> trace;
+    ScreenRegistry::Register("LogoScreen", [&] { return std::make_shared<TraceScreen>("logo", trace); });
+    Boot([] { platform::GameObject::Create("Boot")->AddComponent<GameBoot>(); });
+    auto containers = Screens().Containers();
+    ASSERT_EQ(containers.size(), 2u);
+    EXPECT_NE(std::dynamic_pointer_cast<TraceScreen>(containers[1]->m_screen), nullptr);
+    Frames(1);
+    EXPECT_NE(std::find(trace.begin(), trace.end(), "logo.Start"), trace.end());
+}
+
+TEST_F(GameBootTest, WithoutALogoScreenOnlyTheCommonScreenOpensAndStderrSaysWhy)
+{
+    ScreenRegistry::Register("LogoScreen", nullptr);
+    testing::internal::CaptureStderr();
+    Boot([] { platform::GameObject::Create("Boot")->AddComponent<GameBoot>(); });
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err, "error: no screen is registered as \"LogoScreen\"\n");
+    auto containers = Screens().Containers();
+    ASSERT_EQ(containers.size(), 1u);
+    EXPECT_NE(std::dynamic_pointer_cast<CommonScreen>(containers[0]->m_screen), nullptr);
+    Frames(2);
+    EXPECT_EQ(engine->ExceptionCount(), 0);
 }
 
 }  // namespace

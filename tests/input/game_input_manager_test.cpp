@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "input/GameInputBehaviour.h"
 #include "input/GameInputManager.h"
+#include "platform/Engine.h"
+#include "platform/HeadlessBackend.h"
+#include "platform/ui/Controls.h"
 
 using Key = GameInputManager::Key;
 using KeyState = GameInputManager::KeyState;
@@ -12,13 +17,20 @@ using F = InputFlags;
 
 namespace {
 
-// A provider whose key state the test sets before each frame.
+// A provider whose key state the test sets before each frame; it writes its
+// set-ups and releases into a log the test keeps.
 struct ScriptedInput : GameInputManager::IInput {
     KeyState next;
-    void Initialize() override {}
+    std::vector<std::string>* log = nullptr;
+    std::string name;
+    void Initialize() override { Note("init"); }
     void Update() override {}
-    void Release() override {}
+    void Release() override { Note("release"); }
     KeyState GetKeyState() override { return next; }
+    void Note(const char* what)
+    {
+        if (log) log->push_back(name + "." + what);
+    }
 };
 
 // A host with a scripted clock and back key that records every delivery.
@@ -270,6 +282,50 @@ TEST(GameInputManager, PhoneInstanceReportsNoKeysAndReleasesOnce)
     EXPECT_EQ(GameInputManager::Instance(), nullptr);
     GameInputManager::Release();
     EXPECT_EQ(GameInputManager::Instance(), nullptr);
+}
+
+TEST(GameInputManager, ANewMainProviderTakesOverWithTheEdgesOfTheKeysBefore)
+{
+    std::vector<std::string> log;
+    Rig rig;
+    rig.input->log = &log;
+    rig.input->name = "old";
+    EXPECT_EQ(rig.Frame(0.0f, {Key::Decide, Key::Up}), F::Decide | F::Up | F::CrossFirst);
+
+    auto next = std::make_unique<ScriptedInput>();
+    ScriptedInput* scripted = next.get();
+    scripted->log = &log;
+    scripted->name = "new";
+    rig.manager.SetMainProvider(std::move(next));
+    rig.input = scripted;  // the old provider is gone
+    EXPECT_EQ(log, (std::vector<std::string>{"old.release", "new.init"}));
+    // Keys still held through the change are no new press; a new key is.
+    EXPECT_EQ(rig.Frame(0.1f, {Key::Decide, Key::Up, Key::Cancel}), F::Cancel);  // Up: no repeat yet
+    EXPECT_TRUE(rig.manager.GetKeyDown(Key::Cancel));
+    EXPECT_FALSE(rig.manager.GetKeyDown(Key::Decide));
+    EXPECT_TRUE(rig.manager.GetKeyController(Key::Cancel));
+
+    // No provider: every key goes up (with its edge) and stays up.
+    rig.manager.SetMainProvider(nullptr);
+    EXPECT_EQ(log.back(), "new.release");
+    rig.manager.Update();
+    EXPECT_TRUE(rig.manager.GetKeyUp(Key::Decide));
+    rig.manager.Update();
+    EXPECT_FALSE(rig.manager.IsAnyKey());
+}
+
+TEST(GameInputManager, TheSelectObjectIsKeptUntilItsControlIsDestroyed)
+{
+    platform::HeadlessBackend::Options options;
+    options.tempDataFolder = false;
+    platform::Engine engine(std::make_unique<platform::HeadlessBackend>(options));
+    Rig rig;
+    EXPECT_EQ(rig.manager.GetSelectObject(), nullptr);
+    auto* button = platform::GameObject::Create("Button")->AddComponent<platform::ui::Button>();
+    rig.manager.SetSelectObject(button);
+    EXPECT_EQ(rig.manager.GetSelectObject(), button);
+    engine.DestroyImmediate(button->GetGameObject());
+    EXPECT_EQ(rig.manager.GetSelectObject(), nullptr);
 }
 
 TEST(GameInputBehaviour, MutesTheToolkitsKeyNavigationOnly)

@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "input/InputComponents.h"
@@ -6,6 +11,8 @@
 #include "platform/Layout.h"
 #include "platform/assets/AssetLoader.h"
 #include "save/SystemSaveData.h"
+#include "frame/Awaitable.h"
+#include "tests/frame/FrameFixture.h"
 #include "tests/platform/UiFixture.h"
 
 using Button = SwitchButtonImage::Button;
@@ -271,4 +278,70 @@ TEST_F(SwitchButtonImageAssetsTest, AWidgetInALayoutHidesAndDisablesItselfAndSho
     ASSERT_NE(copied, nullptr);
     EXPECT_FALSE(copied->GetGameObject()->GetActiveSelf());
     EXPECT_EQ(copied->color, (platform::Color{1, 0, 0, 1}));
+}
+
+namespace {
+
+// How a screen waits for the sheet: an awaitable in its load list that
+// completes when the handle says the load is done.
+class SheetWait : public AwaitableOfSelf {
+public:
+    explicit SheetWait(std::shared_ptr<SwitchButtonImage::SpriteLoader::Handle> handle) : m_handle(std::move(handle)) {}
+    bool IsCompleted() override { return !m_handle || m_handle->IsDone(); }
+    AwaitablePtr AwaitResult() override { return shared_from_this(); }
+    void Dispose() override { m_handle.reset(); }
+    void OnCompleted(std::function<void()> continuation) override { PollUntilCompleted(std::move(continuation)); }
+
+private:
+    std::shared_ptr<SwitchButtonImage::SpriteLoader::Handle> m_handle;
+};
+
+// A screen whose load step claims the sheet for a widget and waits for it.
+class GlyphScreen : public TraceScreen {
+public:
+    using TraceScreen::TraceScreen;
+    SwitchButtonImage* glyph = nullptr;
+
+protected:
+    void Load() override
+    {
+        TraceScreen::Load();
+        glyph = platform::GameObject::Create("Glyph")->AddComponent<SwitchButtonImage>();
+        AddLoadAwaitable(std::make_shared<SheetWait>(glyph->LoadSpriteSheet()));
+    }
+};
+
+class SwitchButtonImageScreenTest : public FrameFixture {};
+
+}  // namespace
+
+TEST_F(SwitchButtonImageScreenTest, AScreenWaitsInItsLoadForTheSheetAWidgetClaims)
+{
+    using Loader = SwitchButtonImage::SpriteLoader;
+    Boot();
+    const int live = platform::AssetLoader::LiveHandleCount();
+    std::vector<std::string> trace;
+    auto screen = std::make_shared<GlyphScreen>("glyph", trace);
+    GameScreenManager::OpenScreen(screen);
+    Frames(1);  // loads are asked for; the sheet arrives in a later frame
+    ASSERT_NE(screen->glyph, nullptr);
+    const auto& handle = screen->glyph->GetSpriteHandle();
+    ASSERT_NE(handle, nullptr);
+    EXPECT_EQ(screen->glyph->LoadSpriteSheet(), handle);  // one claim per widget
+    EXPECT_EQ(Loader::Instance()->RefCount(), 1);
+    EXPECT_FALSE(handle->IsDone());
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "glyph.Start"), 0);
+
+    Frames(2);
+    EXPECT_TRUE(handle->IsDone());
+    EXPECT_NE(handle->GetSprite(Icon::A), nullptr);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "glyph.Start"), 1);
+
+    // The widget's end ends its claim, though the screen's list still holds the handle.
+    engine->DestroyImmediate(screen->glyph->GetGameObject());
+    EXPECT_EQ(Loader::Instance(), nullptr);
+    EXPECT_EQ(platform::AssetLoader::LiveHandleCount(), live);
+    screen->RequestDead();
+    Frames(1);
+    EXPECT_EQ(engine->ExceptionCount(), 0);
 }

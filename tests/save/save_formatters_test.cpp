@@ -78,7 +78,7 @@ TEST(SaveFormatters, ReadersTakeAnyFittingIntegerAndToleratePartialArrays)
 
 TEST(SaveFormatters, RecordTravelsAsAMapOf25NamedFields)
 {
-    SaveEnvironment::Reset();
+    SaveEnvironment::Install(nullptr);  // the default answers
     SystemSaveData d;
     d.SetDefault();
     d.GameTitle = GameTitle::Zolt3;

@@ -9,8 +9,8 @@
 #include "platform/DataFolder.h"
 #include "platform/TempDataFolder.h"
 #include "save/SaveDataManager.h"
-#include "save/SaveEnvironment.h"
 #include "save/SystemSaveDataJson.h"
+#include "tests/save/SaveDevice.h"
 
 using namespace SystemSave;
 namespace df = platform::DataFolder;
@@ -33,28 +33,12 @@ std::string TextOf(const Bytes& bytes)
 class StoreTest : public ::testing::Test {
 protected:
     platform::TempDataFolder folder;
+    SaveDevice device;
+    std::vector<SaveDevice::Dialog>& dialogs = device.Dialogs();
 
-    struct Dialog {
-        std::int32_t title = 0, text = 0;
-        SaveEnvironment::DialogClosed closed;
-    };
-    std::vector<Dialog> dialogs;
-    int quits = 0;
-
-    void SetUp() override
-    {
-        SaveEnvironment& env = SaveEnvironment::Current();
-        env.openOkDialog = [this](std::int32_t title, std::int32_t text, SaveEnvironment::DialogClosed closed) {
-            dialogs.push_back({title, text, std::move(closed)});
-        };
-        env.quit = [this] { ++quits; };
-        SaveDataManager::Create();
-    }
-    void TearDown() override
-    {
-        SaveDataManager::Release();
-        SaveEnvironment::Reset();
-    }
+    void SetUp() override { SaveDataManager::Create(); }
+    void TearDown() override { SaveDataManager::Release(); }
+    bool Quit() const { return device.QuitRequested(); }
 
     std::string Path(const std::string& name) const { return folder.DataPath() + "/" + name; }
     void Put(const std::string& name, const Bytes& bytes) const
@@ -115,7 +99,7 @@ TEST_F(StoreTest, FreeStorageTestCountsWholeKilobytesForTheNewFileBesideTheOld)
             EXPECT_EQ(dialogs[0].text, -130812007);
         }
     }
-    EXPECT_EQ(quits, 0);
+    EXPECT_FALSE(Quit());
 }
 
 TEST_F(StoreTest, StorageShortWritesNothingAndQuitsAfterTheDialogCloses)
@@ -129,14 +113,14 @@ TEST_F(StoreTest, StorageShortWritesNothingAndQuitsAfterTheDialogCloses)
     EXPECT_EQ(TextOf(*Get("System.dat")), "[]");
     EXPECT_TRUE(SaveDataManager::Instance()->IsBrokenSystemSave);
     ASSERT_EQ(dialogs.size(), 1u);
-    EXPECT_EQ(quits, 0);
+    EXPECT_FALSE(Quit());
 
     // The game goes on until the user acknowledges; later writes test again.
     EXPECT_FALSE(SaveDataManager::Save("Qrn1/Qrn1.sav", Bytes(10, 1)));
     EXPECT_FALSE(df::IsFolder(Path("Qrn1")));
     EXPECT_EQ(dialogs.size(), 2u);
     dialogs[0].closed();
-    EXPECT_EQ(quits, 1);
+    EXPECT_TRUE(Quit());
 }
 
 TEST_F(StoreTest, FreeSpaceIsAskedOfTheSaveFolder)
@@ -196,7 +180,7 @@ TEST_F(StoreTest, AWriteThatRunsOutOfRoomOpensTheStorageDialogAndKeepsTheOldFile
             dialogs[0].closed();
         }
     }
-    EXPECT_EQ(quits, 2);
+    EXPECT_TRUE(Quit());  // each closed storage dialog asks the platform to quit
     for (const auto& e : std::filesystem::directory_iterator(Path("Qrn1"))) {
         EXPECT_EQ(e.path().filename(), "Qrn1.sav");  // no temporary file left
     }

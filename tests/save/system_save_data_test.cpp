@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "input/KeyConfigDefault.h"
-#include "save/SaveEnvironment.h"
 #include "save/SystemSaveData.h"
 #include "save/VPadInitPosData.h"
+#include "tests/save/SaveDevice.h"
 
 using namespace SystemSave;
 
@@ -12,23 +12,11 @@ namespace {
 // Sets the figures the record reads from the running application.
 class RecordTest : public ::testing::Test {
 protected:
-    void SetUp() override { Screen(1920, 1080); }
-    void TearDown() override { SaveEnvironment::Reset(); }
+    SaveDevice device;
 
-    static void Screen(int w, int h)
-    {
-        SaveEnvironment::Current().screenWidth = [w] { return w; };
-        SaveEnvironment::Current().screenHeight = [h] { return h; };
-    }
-    static void Japanese(bool japanese)
-    {
-        SaveEnvironment::Current().isApplicationLanguageJapanese = [japanese] { return japanese; };
-    }
-    static void Resolution(int w, int h)
-    {
-        SaveEnvironment::Current().resolutionWidth = [w] { return w; };
-        SaveEnvironment::Current().resolutionHeight = [h] { return h; };
-    }
+    void Screen(int w, int h) { device.Screen(w, h); }
+    void Japanese(bool japanese) { device.Japanese(japanese); }
+    void Resolution(int w, int h) { device.Resolution(w, h); }
 
     static SystemSaveData Defaults()
     {

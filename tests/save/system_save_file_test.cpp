@@ -12,9 +12,9 @@
 #include "platform/DataFolder.h"
 #include "platform/TempDataFolder.h"
 #include "save/SaveDataManager.h"
-#include "save/SaveEnvironment.h"
 #include "save/SystemSaveDataJson.h"
 #include "save/VPadInitPosData.h"
+#include "tests/save/SaveDevice.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -87,13 +87,10 @@ const std::string kDefaultsText =
 class SystemFileTest : public ::testing::Test {
 protected:
     platform::TempDataFolder folder;
+    SaveDevice device;
 
     void SetUp() override { SaveDataManager::Create(); }
-    void TearDown() override
-    {
-        SaveDataManager::Release();
-        SaveEnvironment::Reset();
-    }
+    void TearDown() override { SaveDataManager::Release(); }
 
     std::string Path() const { return folder.DataPath() + "/System.dat"; }
     void Put(const std::string& text) const
@@ -209,7 +206,7 @@ TEST_F(SystemFileTest, StartUpReadsOrFallsBackToDefaults)
 
 TEST_F(SystemFileTest, AnEmptyObjectReadsAsVersionZeroAndIsMigrated)
 {
-    SaveEnvironment::Current().resolutionWidth = [] { return 1280; };
+    device.Resolution(1280, 1080);
     Put("{}");
     ASSERT_TRUE(SaveDataManager::LoadSystem());
     const ::SystemSaveData& d = Record();
@@ -268,7 +265,7 @@ TEST_F(SystemFileTest, VersionsAndOutOfRangeNumbersAreRepairedAfterReading)
         {"screen type", WithMember("m_ScreenType", "3"),
          [](const ::SystemSaveData& d) { EXPECT_EQ(d.ScreenType, 2); }},
     };
-    SaveEnvironment::Current().fullScreenMode = [] { return 2; };
+    device.FullScreenMode(platform::FullScreenMode::MaximizedWindow);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Put(c.text);

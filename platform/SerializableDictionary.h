@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <span>
+#include <stdexcept>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -25,15 +27,43 @@ template <class TKey, class TValue>
 class SerializableDictionary : public ISerializableDictionary {
 public:
     using Table = std::unordered_map<TKey, TValue>;
+    // One entry, as enumeration yields it and the pair operations take it.
+    using KeyValuePair = typename Table::value_type;
 
     std::optional<std::vector<TKey>> m_keys;
     std::optional<std::vector<TValue>> m_values;
     std::optional<std::vector<int>> m_deletes;
 
     TValue& operator[](const TKey& key) { return m_table[key]; }
+    // The keys and the values, each in enumeration order (entry i of one
+    // belongs to entry i of the other).
+    std::vector<TKey> Keys() const
+    {
+        std::vector<TKey> keys;
+        keys.reserve(m_table.size());
+        for (const auto& entry : m_table) keys.push_back(entry.first);
+        return keys;
+    }
+    std::vector<TValue> Values() const
+    {
+        std::vector<TValue> values;
+        values.reserve(m_table.size());
+        for (const auto& entry : m_table) values.push_back(entry.second);
+        return values;
+    }
     bool ContainsKey(const TKey& key) const { return m_table.count(key) != 0; }
+    // Adds the entry when the key is new; an existing key keeps its value.
     void Add(const TKey& key, const TValue& value) { m_table.emplace(key, value); }
+    void Add(const KeyValuePair& pair) { Add(pair.first, pair.second); }
     bool Remove(const TKey& key) { return m_table.erase(key) != 0; }
+    // Removes the entry only when the key holds exactly that value.
+    bool Remove(const KeyValuePair& pair)
+    {
+        auto it = m_table.find(pair.first);
+        if (it == m_table.end() || !(it->second == pair.second)) return false;
+        m_table.erase(it);
+        return true;
+    }
     bool TryGetValue(const TKey& key, TValue& value) const
     {
         auto it = m_table.find(key);
@@ -41,10 +71,30 @@ public:
         value = it->second;
         return true;
     }
+    // The key is present with exactly that value.
+    bool Contains(const KeyValuePair& pair) const
+    {
+        auto it = m_table.find(pair.first);
+        return it != m_table.end() && it->second == pair.second;
+    }
+    // Copies every entry, in enumeration order, into `array` from
+    // `arrayIndex` on; raises std::out_of_range when the index is negative or
+    // the entries do not fit behind it (nothing is copied then).
+    void CopyTo(std::span<std::pair<TKey, TValue>> array, int arrayIndex) const
+    {
+        if (arrayIndex < 0 || static_cast<std::size_t>(arrayIndex) > array.size() ||
+            array.size() - static_cast<std::size_t>(arrayIndex) < m_table.size())
+            throw std::out_of_range("SerializableDictionary::CopyTo: the entries do not fit in the array");
+        std::size_t i = static_cast<std::size_t>(arrayIndex);
+        for (const auto& entry : m_table) array[i++] = {entry.first, entry.second};
+    }
     int Count() const { return static_cast<int>(m_table.size()); }
     bool IsReadOnly() const { return false; }
     void Clear() { m_table.clear(); }
     const Table& Items() const { return m_table; }
+    // Enumeration over the entries (range-for); the order is the table's own.
+    typename Table::iterator begin() { return m_table.begin(); }
+    typename Table::iterator end() { return m_table.end(); }
     typename Table::const_iterator begin() const { return m_table.begin(); }
     typename Table::const_iterator end() const { return m_table.end(); }
 

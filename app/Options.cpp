@@ -1,0 +1,211 @@
+#include "app/Options.h"
+
+#include <map>
+
+#include "platform/DataFolder.h"
+
+namespace app {
+
+namespace {
+
+// A whole number of 0 or more, at most nine digits.
+bool ParseCount(const std::string& text, int& out)
+{
+    if (text.empty() || text.size() > 9) return false;
+    for (char c : text)
+        if (c < '0' || c > '9') return false;
+    out = std::stoi(text);
+    return true;
+}
+
+// Two counts around a separator ("960x540", "10,20").
+bool ParsePair(const std::string& text, char separator, int& a, int& b)
+{
+    const auto at = text.find(separator);
+    return at != std::string::npos && ParseCount(text.substr(0, at), a) && ParseCount(text.substr(at + 1), b);
+}
+
+constexpr int kMinSide = 16;
+constexpr int kMaxSide = 16384;
+
+bool TakeHeadless(Options& o, const std::string&, std::string&)
+{
+    o.headless = true;
+    return true;
+}
+
+bool TakeFrames(Options& o, const std::string& v, std::string& error)
+{
+    if (ParseCount(v, o.frames)) return true;
+    error = "--frames needs a number of frames (0 or more)";
+    return false;
+}
+
+bool TakeSize(Options& o, const std::string& v, std::string& error)
+{
+    int w = 0, h = 0;
+    if (ParsePair(v, 'x', w, h) && w >= kMinSide && h >= kMinSide && w <= kMaxSide && h <= kMaxSide) {
+        o.width = w;
+        o.height = h;
+        return true;
+    }
+    error = "--size needs WxH, each from " + std::to_string(kMinSide) + " to " + std::to_string(kMaxSide);
+    return false;
+}
+
+bool TakeData(Options& o, const std::string& v, std::string& error)
+{
+    if (v.empty()) {
+        error = "--data needs a folder";
+        return false;
+    }
+    o.data = v;
+    return true;
+}
+
+bool TakeAssets(Options& o, const std::string& v, std::string& error)
+{
+    if (v.empty()) {
+        error = "--assets needs a folder";
+        return false;
+    }
+    o.assets = v;
+    return true;
+}
+
+bool TakeClick(Options& o, const std::string& v, std::string& error)
+{
+    const auto at = v.find('@');
+    Click c;
+    if (at == std::string::npos || !ParsePair(v.substr(0, at), ',', c.x, c.y) || !ParseCount(v.substr(at + 1), c.frame)) {
+        error = "--click needs X,Y@FRAME (window pixels from the top-left corner, and a frame from 0)";
+        return false;
+    }
+    o.clicks.push_back(c);
+    return true;
+}
+
+bool TakeScreenshot(Options& o, const std::string& v, std::string& error)
+{
+    Screenshot s;
+    s.file = v;
+    // FILE@FRAME; an "@" not followed by a frame number belongs to the file name.
+    const auto at = v.rfind('@');
+    if (at != std::string::npos && ParseCount(v.substr(at + 1), s.frame)) s.file = v.substr(0, at);
+    if (s.file.empty()) {
+        error = "--screenshot needs FILE or FILE@FRAME";
+        return false;
+    }
+    o.screenshots.push_back(s);
+    return true;
+}
+
+bool TakeHelp(Options& o, const std::string&, std::string&)
+{
+    o.help = true;
+    return true;
+}
+
+const OptionSpec kTable[] = {
+    {"--headless", nullptr, "run without a window (needs --frames)", false, nullptr, TakeHeadless},
+    {"--frames", "N", "end after N frames (default: when the application quits)", false, nullptr, TakeFrames},
+    {"--size", "WxH", "the window's (or the headless screen's) size in pixels", false, nullptr, TakeSize},
+    {"--data", "DIR", "the data folder (default: the per-user folder; headless: a temporary one)", false, nullptr,
+     TakeData},
+    {"--assets", "DIR", "the assets folder", false, nullptr, TakeAssets},
+    {"--click", "X,Y@FRAME", "press the left button at FRAME, release it at FRAME+1 (pixels from the top-left)", true,
+     nullptr, TakeClick},
+    {"--screenshot", "FILE[@FRAME]", "write the picture of FRAME (default: the last frame) to a PNG file", true, nullptr,
+     TakeScreenshot},
+    {"--help", nullptr, "show this and end", false, nullptr, TakeHelp},
+};
+
+const OptionSpec* Find(std::span<const OptionSpec> table, const std::string& name)
+{
+    for (const OptionSpec& spec : table)
+        if (name == spec.name || (name == "-h" && std::string(spec.name) == "--help")) return &spec;
+    return nullptr;
+}
+
+// What the options say together; empty when they agree.
+std::string CheckTogether(const Options& o)
+{
+    if (o.headless && o.frames < 0) return "--headless needs --frames N";
+    if (!o.assets.empty() && !platform::DataFolder::IsFolder(o.assets)) return "no assets folder \"" + o.assets + "\"";
+    for (const Click& c : o.clicks)
+        if (o.frames >= 0 && c.frame >= o.frames)
+            return "--click at frame " + std::to_string(c.frame) + " is after the last frame (" +
+                   std::to_string(o.frames) + " run)";
+    for (const Screenshot& s : o.screenshots) {
+        if (s.frame < 0 && o.frames < 0) return "--screenshot " + s.file + " needs @FRAME or --frames N";
+        if (o.FrameOf(s) < 0 || (o.frames >= 0 && o.FrameOf(s) >= o.frames))
+            return "--screenshot " + s.file + " asks for a frame after the last one (" + std::to_string(o.frames) +
+                   " run)";
+    }
+    return "";
+}
+
+}  // namespace
+
+std::span<const OptionSpec> OptionTable() { return kTable; }
+
+std::string Usage(std::span<const OptionSpec> table)
+{
+    std::string line = "usage: gbcollection";
+    std::string help;
+    for (const OptionSpec& spec : table) {
+        std::string shown = std::string(spec.name) + (spec.value ? std::string(" ") + spec.value : "");
+        line += " [" + shown + "]" + (spec.repeatable ? "..." : "");
+        help += "  " + shown + std::string(shown.size() < 28 ? 28 - shown.size() : 1, ' ') + spec.help + "\n";
+    }
+    return line + "\n" + help;
+}
+
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error,
+                                    std::span<const OptionSpec> table)
+{
+    Options o;
+    std::map<const OptionSpec*, int> given;
+    std::map<std::string, const OptionSpec*> groups;  // the option given of each group
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const OptionSpec* spec = Find(table, arg);
+        if (!spec) {
+            error = "unknown option \"" + arg + "\"";
+            return std::nullopt;
+        }
+        if (++given[spec] > 1 && !spec->repeatable) {
+            error = std::string(spec->name) + " is given twice";
+            return std::nullopt;
+        }
+        if (spec->group) {
+            auto [it, first] = groups.emplace(spec->group, spec);
+            if (!first && it->second != spec) {
+                error = std::string(it->second->name) + " and " + spec->name + " exclude one another";
+                return std::nullopt;
+            }
+        }
+        std::string value;
+        if (spec->value) {
+            if (i + 1 >= args.size()) {
+                error = std::string(spec->name) + " needs " + spec->value;
+                return std::nullopt;
+            }
+            value = args[++i];
+        }
+        if (!spec->take(o, value, error)) return std::nullopt;
+    }
+    if (o.help) return o;
+    error = CheckTogether(o);
+    if (!error.empty()) return std::nullopt;
+    return o;
+}
+
+std::optional<Options> ParseOptions(int argc, const char* const* argv, std::string& error)
+{
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    return ParseOptions(args, error);
+}
+
+}  // namespace app
