@@ -1,10 +1,14 @@
 #include "app/Application.h"
 
+#include "config/ConfigRegistration.h"
+#include "debug/DebugRegistration.h"
 #include "frame/FrameScreens.h"
 #include "frame/GameBoot.h"
 #include "frame/SystemManager.h"
 #include "frame/ViewComponentCollection.h"
+#include "host/HostRegistration.h"
 #include "input/InputComponents.h"
+#include "menus/MenusRegistration.h"
 #include "platform/Engine.h"
 #include "platform/assets/AssetLoader.h"
 
@@ -19,11 +23,19 @@ void RegisterComponents()
 {
     RegisterInputComponents();
     RegisterFrameComponents();
+    RegisterHostComponents();
+    RegisterMenusComponents();
+    RegisterConfigComponents();
+    RegisterDebugComponents();
 }
 
 void RegisterScreens()
 {
     RegisterFrameScreens();
+    RegisterHostScreens();
+    RegisterMenusScreens();
+    RegisterConfigScreens();
+    RegisterDebugScreens();
 }
 
 void RegisterApplication(platform::Engine& engine)

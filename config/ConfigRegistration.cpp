@@ -1,0 +1,5 @@
+#include "config/ConfigRegistration.h"
+
+void RegisterConfigComponents() {}
+
+void RegisterConfigScreens() {}

@@ -1,0 +1,5 @@
+#include "debug/DebugRegistration.h"
+
+void RegisterDebugComponents() {}
+
+void RegisterDebugScreens() {}

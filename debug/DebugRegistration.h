@@ -1,0 +1,7 @@
+#pragma once
+
+// The layout component kinds of debug/, by name, for the layouts that use them.
+void RegisterDebugComponents();
+// The screens of debug/, with the screen registry (a later registration of a
+// name replaces a stand-in of a lower folder).
+void RegisterDebugScreens();

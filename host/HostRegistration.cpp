@@ -1,0 +1,5 @@
+#include "host/HostRegistration.h"
+
+void RegisterHostComponents() {}
+
+void RegisterHostScreens() {}

@@ -1,0 +1,5 @@
+#include "menus/MenusRegistration.h"
+
+void RegisterMenusComponents() {}
+
+void RegisterMenusScreens() {}
