@@ -174,8 +174,8 @@ public:
     // Set by every stored cartridge RAM byte until cleared.
     bool IsWriteSaveRam() const { return m_isWriteSaveRam; }
     void ClearIsWriteSaveRam() { m_isWriteSaveRam = false; }
-    // The cartridge RAM (empty when the cartridge has none); valid until the
-    // next `run`, SetSaveBuff or SetSaveRam.
+    // The cartridge RAM (empty when the cartridge has none); valid as long as
+    // the core (the array is never replaced, only its bytes change).
     std::span<const std::uint8_t> GetSaveRam() const { return m_saveRam; }
     // Replaces every byte of the cartridge RAM with `bytes`, which must have
     // its exact length (else nothing changes and the answer is false). The
@@ -194,9 +194,9 @@ public:
     Color GetClrColor() const { return m_pltColor[0]; }
     // Work RAM C000-CFFF; valid as long as the core.
     std::span<const std::uint8_t> GetRam0() const { return m_ram0; }
-    // The cartridge image. TakeRomData moves it out (to build a fresh core of
-    // the same cartridge); this core then reads 0xFF wherever ROM was and is
-    // fit only to be dropped.
+    // The cartridge image, valid until TakeRomData. TakeRomData moves it out
+    // (to build a fresh core of the same cartridge); this core then reads 0xFF
+    // wherever ROM was and is fit only to be dropped.
     std::span<const std::uint8_t> GetRomData() const { return m_romData; }
     std::vector<std::uint8_t> TakeRomData();
     CpuRegisters GetCpuRegisters() const;
