@@ -44,6 +44,7 @@ TEST_F(StandInLayoutsTest, TheDialogDrawsItsPanelAndButtonsHeadless)
     // Only the landscape arrangement, as its view shows it on a wide screen.
     auto* table = h.ResultAs<platform::GameObject*>()->GetComponent<ViewComponentCollection>();
     table->PortraitRoot()->SetEnabled(false);
+    backend->RequestPicture();
     Frames(1);
     // 192 x 108 is a tenth of the landscape reference resolution.
     const platform::SoftwareRenderer& frame = backend->LastFrame();

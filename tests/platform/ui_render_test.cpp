@@ -48,6 +48,7 @@ TEST_F(UiRenderTest, ALayoutDrawsInTreeOrderWithinCanvasesAndCanvasesBySortingOr
         picture = FindByPath(engine->GetRootAt(i), "Base/Picture");
     ASSERT_NE(picture, nullptr);
     picture->GetComponent<RawImage>()->texture = texture;
+    backend->RequestPicture();
     Frames(1);
 
     EXPECT_TRUE(Near(Pixel(5, 5), blue));       // the back fills the screen
