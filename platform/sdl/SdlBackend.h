@@ -15,10 +15,13 @@ struct SDL_Renderer;
 namespace platform {
 
 // The window back end: one resizable window drawn with SDL's renderer. The
-// mouse is one touch (pointer id 0) besides being the mouse; Escape is the
-// platform's back key; typed text arrives as text events; minimising the
-// window pauses the application, restoring it resumes, closing it asks to
-// quit. While it lives, text is measured and drawn with a TrueType font.
+// mouse is one touch (pointer id 0) besides being the mouse; every finger on
+// a touch screen is a touch of its own (ids from 1 up, the lowest free one
+// when it lands), and the mouse events SDL makes from fingers are dropped.
+// Escape is the platform's back key; typed text arrives as text events;
+// minimising the window pauses the application, restoring it resumes, closing
+// it asks to quit. While it lives, text is measured and drawn with a TrueType
+// font.
 class SdlBackend : public Backend {
 public:
     struct Options {
@@ -62,6 +65,16 @@ public:
 
 private:
     Resolution OutputSize() const;
+    // The touch id of a finger (a new one when it lands), -1 for a finger
+    // that is not down; ReleaseFinger frees its id once it is up.
+    int FingerPointer(std::int64_t device, std::int64_t finger, bool down);
+    void ReleaseFinger(std::int64_t device, std::int64_t finger);
+
+    struct Finger {
+        std::int64_t device;
+        std::int64_t finger;
+        int pointer;
+    };
     static void AudioCallback(void* user, std::uint8_t* stream, int length);
     void WriteScreenshot();
 
@@ -74,6 +87,7 @@ private:
     bool m_screenshotOk = true;
     SystemLanguage m_language = SystemLanguage::Unknown;
     bool m_minimized = false;
+    std::vector<Finger> m_fingers;
     AudioMixer* m_mixer = nullptr;
     std::uint32_t m_audioDevice = 0;
     int m_audioRate = 48000;

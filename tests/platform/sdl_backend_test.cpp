@@ -1,0 +1,160 @@
+// The window back end in SDL's off-screen video driver: fingers on a touch
+// screen reach the engine as touches of their own next to the mouse, and the
+// mouse events SDL makes from fingers are not taken as the mouse.
+#include <cstdlib>
+#include <memory>
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "platform/Engine.h"
+#include "platform/Layout.h"
+#include "platform/sdl/SdlBackend.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/EventSystem.h"
+
+using namespace platform;
+
+namespace {
+
+class SdlBackendTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        SdlBackend::Options options;
+        options.width = 400;
+        options.height = 200;
+        auto b = std::make_unique<SdlBackend>(options);
+        window = b.get();
+        engine = std::make_unique<Engine>(std::move(b));
+        engine->SetTargetFrameRate(0);
+        engine->RegisterScene("Test", [] {});
+        engine->Boot("Test");
+        GameObject::Create("EventSystem")->AddComponent<ui::EventSystem>();
+        ASSERT_TRUE(engine->RunFrame());
+        const Resolution size = window->InitialScreenSize();
+        width = static_cast<float>(size.width);
+        height = static_cast<float>(size.height);
+    }
+    void TearDown() override { engine.reset(); }
+
+    // A finger event at a point in the window, 0..1 from its top-left corner.
+    static void Finger(Uint32 type, SDL_FingerID finger, float x, float y)
+    {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.touchId = 7;
+        e.tfinger.fingerId = finger;
+        e.tfinger.x = x;
+        e.tfinger.y = y;
+        e.tfinger.pressure = 1;
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    }
+    static void MouseButton(Uint32 type, Uint32 which, int x, int y)
+    {
+        SDL_Event e{};
+        e.type = type;
+        e.button.which = which;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.x = x;
+        e.button.y = y;
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    }
+    const Touch* FindTouch(int id) const
+    {
+        const InputDevices& input = engine->GetInput();
+        for (int i = 0; i < input.TouchCount(); ++i)
+            if (input.GetTouch(i).fingerId == id) return &input.GetTouch(i);
+        return nullptr;
+    }
+
+    SdlBackend* window = nullptr;
+    std::unique_ptr<Engine> engine;
+    float width = 0, height = 0;
+};
+
+TEST_F(SdlBackendTest, TwoFingersAreTwoTouchesWithTheirOwnIds)
+{
+    Finger(SDL_FINGERDOWN, 1001, 0.25f, 0.5f);
+    Finger(SDL_FINGERDOWN, 1002, 0.75f, 0.25f);
+    ASSERT_TRUE(engine->RunFrame());
+    const InputDevices& input = engine->GetInput();
+    ASSERT_EQ(input.TouchCount(), 2);
+    const Touch* first = FindTouch(1);
+    const Touch* second = FindTouch(2);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->phase, TouchPhase::Began);
+    EXPECT_EQ(first->position, (Vector2{0.25f * width, 0.5f * height}));
+    EXPECT_EQ(second->position, (Vector2{0.75f * width, 0.75f * height}));  // y from the bottom
+    EXPECT_FALSE(input.GetMouseButton(0));  // fingers are not the mouse
+
+    // The second moves, the first lifts; the ids stay with their fingers.
+    Finger(SDL_FINGERMOTION, 1002, 0.5f, 0.25f);
+    Finger(SDL_FINGERUP, 1001, 0.25f, 0.5f);
+    ASSERT_TRUE(engine->RunFrame());
+    ASSERT_TRUE(FindTouch(1) && FindTouch(2));
+    EXPECT_EQ(FindTouch(1)->phase, TouchPhase::Ended);
+    EXPECT_EQ(FindTouch(2)->phase, TouchPhase::Moved);
+    EXPECT_EQ(FindTouch(2)->position, (Vector2{0.5f * width, 0.75f * height}));
+    // A new finger takes the lowest free id; moves of a finger that never
+    // landed in the window are dropped.
+    Finger(SDL_FINGERDOWN, 1003, 0.1f, 0.1f);
+    Finger(SDL_FINGERMOTION, 4242, 0.9f, 0.9f);
+    ASSERT_TRUE(engine->RunFrame());
+    EXPECT_EQ(input.TouchCount(), 2);
+    ASSERT_TRUE(FindTouch(1));
+    EXPECT_EQ(FindTouch(1)->phase, TouchPhase::Began);
+    EXPECT_EQ(FindTouch(1)->position, (Vector2{0.1f * width, 0.9f * height}));
+}
+
+TEST_F(SdlBackendTest, MouseEventsMadeFromFingersAreDroppedAndTheMouseStaysTouchZero)
+{
+    MouseButton(SDL_MOUSEBUTTONDOWN, SDL_TOUCH_MOUSEID, 100, 50);
+    ASSERT_TRUE(engine->RunFrame());
+    EXPECT_FALSE(engine->GetInput().GetMouseButton(0));
+    EXPECT_EQ(engine->GetInput().TouchCount(), 0);
+    MouseButton(SDL_MOUSEBUTTONUP, SDL_TOUCH_MOUSEID, 100, 50);
+    MouseButton(SDL_MOUSEBUTTONDOWN, 0, 100, 50);  // a real mouse
+    ASSERT_TRUE(engine->RunFrame());
+    EXPECT_TRUE(engine->GetInput().GetMouseButtonDown(0));
+    ASSERT_NE(FindTouch(0), nullptr);
+    EXPECT_EQ(FindTouch(0)->position, (Vector2{100, height - 50}));
+    EXPECT_EQ(engine->GetInput().TouchCount(), 1);
+}
+
+TEST_F(SdlBackendTest, TwoFingersHoldTwoButtonsAtOnce)
+{
+    GameObject* root = BuildLayout(Json::parse(R"({"root": {"name": "C", "components": [{"type": "Canvas"}], "children": [
+      {"name": "Cross", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0.5, 1]},
+         {"type": "Image"}, {"type": "Button"}]},
+      {"name": "A", "components": [{"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [1, 1]},
+         {"type": "Image"}, {"type": "Button"}]}]}})"),
+                                   nullptr, "test");
+    ASSERT_TRUE(engine->RunFrame());
+    auto* cross = FindByPath(root, "Cross")->GetComponent<ui::Button>();
+    auto* a = FindByPath(root, "A")->GetComponent<ui::Button>();
+    int crossClicks = 0, aClicks = 0;
+    cross->onClick.AddListener([&] { ++crossClicks; });
+    a->onClick.AddListener([&] { ++aClicks; });
+    Finger(SDL_FINGERDOWN, 1, 0.2f, 0.5f);
+    ASSERT_TRUE(engine->RunFrame());
+    Finger(SDL_FINGERDOWN, 2, 0.8f, 0.5f);
+    ASSERT_TRUE(engine->RunFrame());
+    EXPECT_TRUE(cross->IsPressed());
+    EXPECT_TRUE(a->IsPressed());
+    Finger(SDL_FINGERUP, 2, 0.8f, 0.5f);
+    ASSERT_TRUE(engine->RunFrame());
+    ASSERT_TRUE(engine->RunFrame());
+    EXPECT_TRUE(cross->IsPressed());  // still held by the first finger
+    EXPECT_FALSE(a->IsPressed());
+    EXPECT_EQ(aClicks, 1);
+    Finger(SDL_FINGERUP, 1, 0.2f, 0.5f);
+    ASSERT_TRUE(engine->RunFrame());
+    ASSERT_TRUE(engine->RunFrame());
+    EXPECT_EQ(crossClicks, 1);
+}
+
+}  // namespace
