@@ -206,12 +206,17 @@ void SdlBackend::PollEvents(std::vector<HostEvent>& events)
                 break;
             case SDL_WINDOWEVENT_RESTORED:
             case SDL_WINDOWEVENT_SHOWN:
+                m_redraw = true;
                 if (m_minimized) {
                     m_minimized = false;
                     push(T::Resume, 0);
                 }
                 break;
+            case SDL_WINDOWEVENT_EXPOSED:
+                m_redraw = true;
+                break;
             case SDL_WINDOWEVENT_SIZE_CHANGED: {
+                m_redraw = true;
                 const Resolution size = OutputSize();
                 push(T::Resize, 0, static_cast<float>(size.width), static_cast<float>(size.height));
                 break;
@@ -333,6 +338,11 @@ Renderer& SdlBackend::BeginRender(int width, int height)
 
 void SdlBackend::Present()
 {
+    // An unchanged frame leaves the window's picture as it is, unless the
+    // window lost it or a screenshot reads it back.
+    const bool force = m_redraw || !m_screenshot.empty();
+    m_redraw = false;
+    if (!m_drawing->EndFrame(force)) return;
     if (!m_screenshot.empty()) WriteScreenshot();
     SDL_RenderPresent(m_renderer);
 }

@@ -40,6 +40,10 @@ public:
     // SDL when missing), without a trailing "/"; empty when SDL has none.
     static std::string PrefPath(const std::string& application);
 
+    // Frames drawn into the window, and frames that showed nothing new (the
+    // window kept its picture).
+    std::uint64_t DrawnFrames() const { return m_drawing->DrawnFrames(); }
+    std::uint64_t SkippedFrames() const { return m_drawing->SkippedFrames(); }
     // Writes the next presented picture to a PNG file (for tools).
     void RequestScreenshot(const std::string& path) { m_screenshot = path; }
     // False when the last requested picture could not be written.
@@ -87,6 +91,7 @@ private:
     bool m_screenshotOk = true;
     SystemLanguage m_language = SystemLanguage::Unknown;
     bool m_minimized = false;
+    bool m_redraw = true;  // the window's picture is gone: draw the next frame whatever it holds
     std::vector<Finger> m_fingers;
     AudioMixer* m_mixer = nullptr;
     std::uint32_t m_audioDevice = 0;

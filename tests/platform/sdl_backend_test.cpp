@@ -1,17 +1,26 @@
 // The window back end in SDL's off-screen video driver: fingers on a touch
-// screen reach the engine as touches of their own next to the mouse, and the
-// mouse events SDL makes from fingers are not taken as the mouse.
+// screen reach the engine as touches of their own next to the mouse, the
+// mouse events SDL makes from fingers are not taken as the mouse, and frames
+// with nothing new are not drawn again.
 #include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
 #include <memory>
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "platform/DataFolder.h"
 #include "platform/Engine.h"
+#include "platform/TempDataFolder.h"
+#include "platform/Texture.h"
 #include "platform/Layout.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Text.h"
 
 using namespace platform;
 
@@ -155,6 +164,60 @@ TEST_F(SdlBackendTest, TwoFingersHoldTwoButtonsAtOnce)
     ASSERT_TRUE(engine->RunFrame());
     ASSERT_TRUE(engine->RunFrame());
     EXPECT_EQ(crossClicks, 1);
+}
+
+// The window draws a frame only when it differs from the one it shows, so an
+// idle screen costs SDL and its driver nothing; what changes still shows.
+TEST_F(SdlBackendTest, UnchangedFramesAreNotDrawnAgainAndChangesAndScreenshotsAre)
+{
+    GameObject* root = BuildLayout(Json::parse(R"({"root": {"name": "C", "components": [{"type": "Canvas"}], "children": [
+      {"name": "Back", "components": [{"type": "RectTransform", "stretch": true}, {"type": "Image", "color": [1, 0, 0, 1]}]},
+      {"name": "Picture", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
+         "sizeDelta": [20, 20]}, {"type": "RawImage"}]},
+      {"name": "Label", "components": [{"type": "RectTransform", "stretch": true}, {"type": "Text", "text": "Hello"}]}]}})"),
+                                   nullptr, "test");
+    auto texture = std::make_shared<Texture2D>(1, 1, FilterMode::Point);
+    texture->SetPixel(0, 0, Color32{0, 0, 255, 255});
+    FindByPath(root, "Picture")->GetComponent<ui::RawImage>()->texture = texture;
+    ASSERT_TRUE(engine->RunFrame());
+    const std::uint64_t drawn = window->DrawnFrames();
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(engine->RunFrame());
+    EXPECT_EQ(window->DrawnFrames(), drawn);
+    EXPECT_GE(window->SkippedFrames(), 5u);
+
+    // Each kind of change is drawn once: a colour, the pixels of a texture
+    // (applied), a text.
+    const auto changes = std::vector<std::function<void()>>{
+        [&] { FindByPath(root, "Back")->GetComponent<ui::Image>()->color = Color{0, 1, 0, 1}; },
+        [&] {
+            texture->SetPixel(0, 0, Color32{255, 255, 0, 255});
+            texture->Apply();
+        },
+        [&] { FindByPath(root, "Label")->GetComponent<ui::Text>()->text = "World"; },
+    };
+    std::uint64_t expected = drawn;
+    for (const auto& change : changes) {
+        change();
+        ASSERT_TRUE(engine->RunFrame());
+        ASSERT_TRUE(engine->RunFrame());
+        EXPECT_EQ(window->DrawnFrames(), ++expected);
+    }
+
+    // A screenshot of an idle frame draws it, and shows what is there now.
+    platform::TempDataFolder scratch;
+    const std::string path = scratch.Root() + "/shot.png";
+    window->RequestScreenshot(path);
+    ASSERT_TRUE(engine->RunFrame());
+    EXPECT_EQ(window->DrawnFrames(), expected + 1);
+    ASSERT_TRUE(window->ScreenshotWritten());
+    const auto bytes = DataFolder::ReadFile(path);
+    ASSERT_TRUE(bytes);
+    std::string error;
+    const auto shot = Texture2D::DecodePng(*bytes, error);
+    ASSERT_TRUE(shot) << error;
+    // Rows bottom up: the picture's corner and the green back above it.
+    EXPECT_EQ(shot->GetPixel(5, 5), (Color32{255, 255, 0, 255}));
+    EXPECT_EQ(shot->GetPixel(static_cast<int>(width) - 5, static_cast<int>(height) - 5), (Color32{0, 255, 0, 255}));
 }
 
 }  // namespace
