@@ -13,6 +13,11 @@
 #include "frame/GameScreenManager.h"
 #include "platform/SoftwareRenderer.h"
 #include "platform/Texture.h"
+#ifdef GB_HAVE_SDL
+#include <cstdlib>
+
+#include "platform/sdl/SdlBackend.h"
+#endif
 
 namespace {
 
@@ -70,6 +75,40 @@ void BM_DialogFrame(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_DialogFrame)->ArgName("drawn")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+#ifdef GB_HAVE_SDL
+// The application's own work for one frame of the window, idle on the
+// dialog (SDL's off-screen video driver unless SDL_VIDEODRIVER names
+// another; frames not paced). `drawn` counts the frames sent to SDL while
+// timing: 0 when the window keeps its picture.
+void BM_WindowIdleFrame(benchmark::State& state)
+{
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    app::SetAssetsPath(GB_SOURCE_DIR "/assets");
+    platform::SdlBackend::Options options;
+    options.width = 960;
+    options.height = 540;
+    auto backend = std::make_unique<platform::SdlBackend>(options);
+    platform::SdlBackend* window = backend.get();
+    platform::Engine engine(std::move(backend));
+    app::RegisterApplication(engine);
+    engine.Boot(app::FirstScene);
+    for (int i = 0; i < 10; ++i) engine.RunFrame();
+    Uncover();
+    DialogScreen::CreateDialog(nullptr, "Back to the Title Screen",
+                               "Progress since your last save will be lost.\nGo back to the title screen?",
+                               DialogButtonSet::YesNo, {});
+    for (int i = 0; i < 60; ++i) engine.RunFrame();  // a second at the real rate: the dialog is in
+    engine.SetTargetFrameRate(0);
+    const std::uint64_t drawn = window->DrawnFrames();
+    for (auto _ : state) engine.RunFrame();
+    state.counters["drawn"] = static_cast<double>(window->DrawnFrames() - drawn);
+    state.SetItemsProcessed(state.iterations());
+    engine.Shutdown();
+}
+BENCHMARK(BM_WindowIdleFrame)->Unit(benchmark::kMicrosecond);
+#endif
 
 // The rasterizer alone on a 1920 x 1080 target: a full-screen fill, opaque
 // (arg 255) or at half alpha (128).

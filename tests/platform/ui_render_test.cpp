@@ -14,6 +14,7 @@ class UiRenderTest : public UiFixture {
 protected:
     void SetUp() override { Boot(100, 50); }
     Color Pixel(int x, int y) const { return backend->LastFrame().Pixel(x, y); }
+    // The rasterizer is within 1 of 255 of the exact blend per channel.
     static bool Near(Color a, Color b) { return std::abs(a.r - b.r) < 0.01f && std::abs(a.g - b.g) < 0.01f && std::abs(a.b - b.b) < 0.01f; }
 };
 
