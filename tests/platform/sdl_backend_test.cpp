@@ -207,6 +207,15 @@ TEST_F(SdlBackendTest, UnchangedFramesAreNotDrawnAgainAndChangesAndScreenshotsAr
         EXPECT_EQ(window->DrawnFrames(), ++expected);
     }
 
+    // A window that lost its picture (uncovered, say) gets the frame again.
+    SDL_Event exposed{};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    ASSERT_EQ(SDL_PushEvent(&exposed), 1);
+    ASSERT_TRUE(engine->RunFrame());
+    ASSERT_TRUE(engine->RunFrame());
+    EXPECT_EQ(window->DrawnFrames(), ++expected);
+
     // A screenshot of an idle frame draws it, and shows what is there now.
     platform::TempDataFolder scratch;
     const std::string path = scratch.Root() + "/shot.png";
