@@ -228,7 +228,9 @@ void SdlBackend::PollEvents(std::vector<HostEvent>& events)
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
-            // Fingers are pointers of their own, next to the mouse's touch 0.
+            // Fingers are pointers of their own, next to the mouse's touch 0
+            // (touches SDL makes from the mouse are that touch already).
+            if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
             const int id = FingerPointer(e.tfinger.touchId, e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
             if (id < 0) break;
             const Resolution size = OutputSize();

@@ -17,7 +17,8 @@ namespace platform {
 // The window back end: one resizable window drawn with SDL's renderer. The
 // mouse is one touch (pointer id 0) besides being the mouse; every finger on
 // a touch screen is a touch of its own (ids from 1 up, the lowest free one
-// when it lands), and the mouse events SDL makes from fingers are dropped.
+// when it lands); the mouse events SDL makes from fingers and the finger
+// events it makes from the mouse are dropped.
 // Escape is the platform's back key; typed text arrives as text events;
 // minimising the window pauses the application, restoring it resumes, closing
 // it asks to quit. While it lives, text is measured and drawn with a TrueType

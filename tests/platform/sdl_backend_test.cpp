@@ -1,7 +1,7 @@
 // The window back end in SDL's off-screen video driver: fingers on a touch
 // screen reach the engine as touches of their own next to the mouse, the
-// mouse events SDL makes from fingers are not taken as the mouse, and frames
-// with nothing new are not drawn again.
+// mouse events SDL makes from fingers (and the reverse) are dropped, and
+// frames with nothing new are not drawn again.
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -54,11 +54,11 @@ protected:
     void TearDown() override { engine.reset(); }
 
     // A finger event at a point in the window, 0..1 from its top-left corner.
-    static void Finger(Uint32 type, SDL_FingerID finger, float x, float y)
+    static void Finger(Uint32 type, SDL_FingerID finger, float x, float y, SDL_TouchID device = 7)
     {
         SDL_Event e{};
         e.type = type;
-        e.tfinger.touchId = 7;
+        e.tfinger.touchId = device;
         e.tfinger.fingerId = finger;
         e.tfinger.x = x;
         e.tfinger.y = y;
@@ -126,6 +126,7 @@ TEST_F(SdlBackendTest, TwoFingersAreTwoTouchesWithTheirOwnIds)
 TEST_F(SdlBackendTest, MouseEventsMadeFromFingersAreDroppedAndTheMouseStaysTouchZero)
 {
     MouseButton(SDL_MOUSEBUTTONDOWN, SDL_TOUCH_MOUSEID, 100, 50);
+    Finger(SDL_FINGERDOWN, 0, 0.5f, 0.5f, SDL_MOUSE_TOUCHID);  // and a finger made from the mouse
     ASSERT_TRUE(engine->RunFrame());
     EXPECT_FALSE(engine->GetInput().GetMouseButton(0));
     EXPECT_EQ(engine->GetInput().TouchCount(), 0);
