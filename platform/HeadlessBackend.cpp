@@ -47,6 +47,12 @@ void HeadlessBackend::ApplyResolution(int width, int height, FullScreenMode mode
 
 Renderer& HeadlessBackend::BeginRender(int width, int height)
 {
+    if (!m_pictureRequested) {
+        m_noDrawing.Resize(width, height);
+        return m_noDrawing;
+    }
+    m_pictureRequested = false;
+    ++m_pictures;
     m_renderer.Resize(width, height);
     return m_renderer;
 }

@@ -14,7 +14,8 @@ namespace platform {
 // runs. Time is a manual clock: frames are paced to the target frame rate
 // exactly (each one period apart), and every frame's work takes the injected
 // work time. Input and host events are injected and reach the engine at the
-// next frame's events phase. Frames are drawn into memory.
+// next frame's events phase. Only frames asked for are drawn (into memory);
+// the others run everything but the drawing itself.
 class HeadlessBackend : public Backend {
 public:
     struct Options {
@@ -50,9 +51,12 @@ public:
 
     ManualClock& GetManualClock() { return m_clock; }
     // Asks for a picture of the next frame: its render pass draws into memory
-    // and LastFrame() then holds it. Frames nobody asked for need not be drawn.
+    // and LastFrame() then holds it until the next picture. Other frames draw
+    // nothing (their layout still runs).
     void RequestPicture() { m_pictureRequested = true; }
     const SoftwareRenderer& LastFrame() const { return m_renderer; }
+    // How many frames were drawn.
+    int PictureCount() const { return m_pictures; }
     int PresentCount() const { return m_presents; }
     int VSync() const { return m_vSync; }
     // The last resolution request (recorded, not applied).
@@ -81,10 +85,12 @@ private:
     Options m_options;
     ManualClock m_clock;
     SoftwareRenderer m_renderer;
+    NullRenderer m_noDrawing;
     std::vector<HostEvent> m_events;
     std::unique_ptr<TempDataFolder> m_dataFolder;
     bool m_pictureRequested = false;
     int m_presents = 0;
+    int m_pictures = 0;
     int m_vSync = 1;
     Resolution m_resolution;
     FullScreenMode m_fullScreenMode = FullScreenMode::Windowed;

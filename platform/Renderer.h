@@ -53,6 +53,31 @@ public:
     }
     // Limits drawing to a rectangle (none: the whole target).
     virtual void SetClip(const std::optional<Rect>& clip) { (void)clip; }
+    // False when nothing drawn here shows anywhere: callers may then skip
+    // the work of drawing (but not the work a frame needs besides).
+    virtual bool Draws() const { return true; }
+};
+
+// The target of a frame nobody looks at: it has the frame's size and takes
+// every call without doing anything.
+class NullRenderer : public Renderer {
+public:
+    void Resize(int width, int height)
+    {
+        m_width = width;
+        m_height = height;
+    }
+    int Width() const override { return m_width; }
+    int Height() const override { return m_height; }
+    void Clear(Color) override {}
+    void FillRect(const Rect&, Color) override {}
+    void DrawTexture(const Texture2D&, const Rect&, const Rect&, Color) override {}
+    void DrawText(std::string_view, float, float, float, Color) override {}
+    bool Draws() const override { return false; }
+
+private:
+    int m_width = 0;
+    int m_height = 0;
 };
 
 }  // namespace platform

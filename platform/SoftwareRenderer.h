@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/Renderer.h"
@@ -10,6 +11,11 @@ namespace platform {
 // Draws into a picture in memory: eight-bit red, green, blue and alpha per
 // pixel, rows from the top down. Used by the headless back end, so tests can
 // look at what a frame showed.
+//
+// Integer arithmetic throughout (eight-bit channels with eight bits of
+// fraction, sixteen-bit weights, twelve-bit filtering weights): a pixel comes
+// out within 1 per channel of the exact, real-valued blend. Opaque fills are
+// row copies.
 class SoftwareRenderer : public Renderer {
 public:
     void Resize(int width, int height);
@@ -26,17 +32,26 @@ public:
 
     // The pixel at (x, y), counted from the bottom-left corner.
     Color Pixel(int x, int y) const;
-    const std::vector<std::uint8_t>& Pixels() const { return m_pixels; }
+    // Red, green, blue, alpha bytes of every pixel, rows from the top down.
+    std::span<const std::uint8_t> Pixels() const
+    {
+        return {reinterpret_cast<const std::uint8_t*>(m_pixels.data()), m_pixels.size() * 4};
+    }
 
 private:
     // The pixel bounds [x0, x1) x [y0, y1) of a rectangle within the target and clip.
     bool Bounds(const Rect& rect, int& x0, int& y0, int& x1, int& y1) const;
-    void Blend(int x, int y, Color color);
+    // The first pixel of the row `y` rows above the bottom.
+    std::uint32_t* Row(int y) { return m_pixels.data() + static_cast<std::size_t>(m_height - 1 - y) * static_cast<std::size_t>(m_width); }
 
     std::optional<Rect> m_clip;
     int m_width = 0;
     int m_height = 0;
-    std::vector<std::uint8_t> m_pixels;
+    std::vector<std::uint32_t> m_pixels;  // each one four bytes in memory: R, G, B, A
+    // Per-draw scratch of DrawTexture: per column the texel(s) and weight,
+    // one row's samples (kept from draw to draw).
+    std::vector<std::int32_t> m_columns;
+    std::vector<std::uint32_t> m_samples;
 };
 
 }  // namespace platform

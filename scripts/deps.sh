@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the window need.
+# Installs the Debian packages the build, the tests and the window need (and
+# the X server the window's CPU and memory are measured under).
 set -euo pipefail
 pkgs=(build-essential cmake pkg-config git
       libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
       nlohmann-json3-dev libmsgpack-cxx-dev
       googletest libgtest-dev libgmock-dev libbenchmark-dev
       sdcc fonts-noto-cjk libpng-dev libstb-dev
-      clang libclang-rt-14-dev)
+      clang libclang-rt-14-dev
+      xvfb xauth)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlBackend.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
@@ -86,7 +87,6 @@ int MouseButton(Uint8 button)
 
 SdlBackend::SdlBackend(const Options& options)
 {
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");  // a touch screen drives the mouse, which is touch 0
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) Fail("SDL_Init");
     m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                 options.height, SDL_WINDOW_RESIZABLE);
@@ -206,12 +206,17 @@ void SdlBackend::PollEvents(std::vector<HostEvent>& events)
                 break;
             case SDL_WINDOWEVENT_RESTORED:
             case SDL_WINDOWEVENT_SHOWN:
+                m_redraw = true;
                 if (m_minimized) {
                     m_minimized = false;
                     push(T::Resume, 0);
                 }
                 break;
+            case SDL_WINDOWEVENT_EXPOSED:
+                m_redraw = true;
+                break;
             case SDL_WINDOWEVENT_SIZE_CHANGED: {
+                m_redraw = true;
                 const Resolution size = OutputSize();
                 push(T::Resize, 0, static_cast<float>(size.width), static_cast<float>(size.height));
                 break;
@@ -220,8 +225,24 @@ void SdlBackend::PollEvents(std::vector<HostEvent>& events)
                 break;
             }
             break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            // Fingers are pointers of their own, next to the mouse's touch 0
+            // (touches SDL makes from the mouse are that touch already).
+            if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
+            const int id = FingerPointer(e.tfinger.touchId, e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
+            if (id < 0) break;
+            const Resolution size = OutputSize();
+            const float x = e.tfinger.x * static_cast<float>(size.width);
+            const float y = (1.0f - e.tfinger.y) * static_cast<float>(size.height);
+            push(e.type == SDL_FINGERDOWN ? T::TouchDown : e.type == SDL_FINGERUP ? T::TouchUp : T::TouchMove, id, x, y);
+            if (e.type == SDL_FINGERUP) ReleaseFinger(e.tfinger.touchId, e.tfinger.fingerId);
+            break;
+        }
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
+            if (e.button.which == SDL_TOUCH_MOUSEID) break;  // made from a finger, which came as itself
             const int button = MouseButton(e.button.button);
             if (button < 0) break;
             const bool down = e.type == SDL_MOUSEBUTTONDOWN;
@@ -231,12 +252,14 @@ void SdlBackend::PollEvents(std::vector<HostEvent>& events)
             break;
         }
         case SDL_MOUSEMOTION: {
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
             const float x = static_cast<float>(e.motion.x), y = height - static_cast<float>(e.motion.y);
             push(T::MouseMove, 0, x, y);
             if (e.motion.state & SDL_BUTTON_LMASK) push(T::TouchMove, 0, x, y);
             break;
         }
         case SDL_MOUSEWHEEL:
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
             push(T::Scroll, 0, e.wheel.preciseX, e.wheel.preciseY);
             break;
         case SDL_TEXTINPUT:
@@ -253,6 +276,22 @@ void SdlBackend::PollEvents(std::vector<HostEvent>& events)
             break;
         }
     }
+}
+
+int SdlBackend::FingerPointer(std::int64_t device, std::int64_t finger, bool down)
+{
+    for (const Finger& f : m_fingers)
+        if (f.device == device && f.finger == finger) return f.pointer;
+    if (!down) return -1;  // pressed before the window saw it: not ours
+    int pointer = 1;
+    while (std::any_of(m_fingers.begin(), m_fingers.end(), [&](const Finger& f) { return f.pointer == pointer; })) ++pointer;
+    m_fingers.push_back(Finger{device, finger, pointer});
+    return pointer;
+}
+
+void SdlBackend::ReleaseFinger(std::int64_t device, std::int64_t finger)
+{
+    std::erase_if(m_fingers, [&](const Finger& f) { return f.device == device && f.finger == finger; });
 }
 
 Resolution SdlBackend::ResizeScreen(int width, int height)
@@ -301,6 +340,11 @@ Renderer& SdlBackend::BeginRender(int width, int height)
 
 void SdlBackend::Present()
 {
+    // An unchanged frame leaves the window's picture as it is, unless the
+    // window lost it or a screenshot reads it back.
+    const bool force = m_redraw || !m_screenshot.empty();
+    m_redraw = false;
+    if (!m_drawing->EndFrame(force)) return;
     if (!m_screenshot.empty()) WriteScreenshot();
     SDL_RenderPresent(m_renderer);
 }

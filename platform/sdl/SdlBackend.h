@@ -15,10 +15,14 @@ struct SDL_Renderer;
 namespace platform {
 
 // The window back end: one resizable window drawn with SDL's renderer. The
-// mouse is one touch (pointer id 0) besides being the mouse; Escape is the
-// platform's back key; typed text arrives as text events; minimising the
-// window pauses the application, restoring it resumes, closing it asks to
-// quit. While it lives, text is measured and drawn with a TrueType font.
+// mouse is one touch (pointer id 0) besides being the mouse; every finger on
+// a touch screen is a touch of its own (ids from 1 up, the lowest free one
+// when it lands); the mouse events SDL makes from fingers and the finger
+// events it makes from the mouse are dropped.
+// Escape is the platform's back key; typed text arrives as text events;
+// minimising the window pauses the application, restoring it resumes, closing
+// it asks to quit. While it lives, text is measured and drawn with a TrueType
+// font.
 class SdlBackend : public Backend {
 public:
     struct Options {
@@ -37,6 +41,10 @@ public:
     // SDL when missing), without a trailing "/"; empty when SDL has none.
     static std::string PrefPath(const std::string& application);
 
+    // Frames drawn into the window, and frames that showed nothing new (the
+    // window kept its picture).
+    std::uint64_t DrawnFrames() const { return m_drawing->DrawnFrames(); }
+    std::uint64_t SkippedFrames() const { return m_drawing->SkippedFrames(); }
     // Writes the next presented picture to a PNG file (for tools).
     void RequestScreenshot(const std::string& path) { m_screenshot = path; }
     // False when the last requested picture could not be written.
@@ -62,6 +70,16 @@ public:
 
 private:
     Resolution OutputSize() const;
+    // The touch id of a finger (a new one when it lands), -1 for a finger
+    // that is not down; ReleaseFinger frees its id once it is up.
+    int FingerPointer(std::int64_t device, std::int64_t finger, bool down);
+    void ReleaseFinger(std::int64_t device, std::int64_t finger);
+
+    struct Finger {
+        std::int64_t device;
+        std::int64_t finger;
+        int pointer;
+    };
     static void AudioCallback(void* user, std::uint8_t* stream, int length);
     void WriteScreenshot();
 
@@ -74,6 +92,8 @@ private:
     bool m_screenshotOk = true;
     SystemLanguage m_language = SystemLanguage::Unknown;
     bool m_minimized = false;
+    bool m_redraw = true;  // the window's picture is gone: draw the next frame whatever it holds
+    std::vector<Finger> m_fingers;
     AudioMixer* m_mixer = nullptr;
     std::uint32_t m_audioDevice = 0;
     int m_audioRate = 48000;

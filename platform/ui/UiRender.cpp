@@ -87,6 +87,7 @@ void RunLayout(Engine& engine)
 void DrawCanvases(Engine& engine, Renderer& renderer)
 {
     RunLayout(engine);
+    if (!renderer.Draws()) return;
     for (Canvas* c : SortedCanvases(engine)) {
         for (const DrawnGraphic& d : CanvasGraphics(*c)) {
             if (!d.visible) continue;

@@ -32,7 +32,8 @@ struct DrawnGraphic {
 std::vector<DrawnGraphic> CanvasGraphics(Canvas& canvas);
 
 // Lays out every active canvas (size fitters and layout groups, from the
-// top down), then draws them.
+// top down); DrawCanvases then draws them (unless the renderer draws
+// nothing).
 void RunLayout(Engine& engine);
 void DrawCanvases(Engine& engine, Renderer& renderer);
 

@@ -44,8 +44,10 @@ TEST_F(StandInLayoutsTest, TheDialogDrawsItsPanelAndButtonsHeadless)
     // Only the landscape arrangement, as its view shows it on a wide screen.
     auto* table = h.ResultAs<platform::GameObject*>()->GetComponent<ViewComponentCollection>();
     table->PortraitRoot()->SetEnabled(false);
+    backend->RequestPicture();
     Frames(1);
-    // 192 x 108 is a tenth of the landscape reference resolution.
+    // 192 x 108 is a tenth of the landscape reference resolution. Colours are
+    // within 1 of 255 of the exact blend, well inside the margins below.
     const platform::SoftwareRenderer& frame = backend->LastFrame();
     const platform::Color panel = frame.Pixel(96, 80), button = frame.Pixel(104, 35), dim = frame.Pixel(5, 5);
     EXPECT_NEAR(panel.r, 0.95f, 0.02f);   // the light panel

@@ -14,6 +14,7 @@ class UiRenderTest : public UiFixture {
 protected:
     void SetUp() override { Boot(100, 50); }
     Color Pixel(int x, int y) const { return backend->LastFrame().Pixel(x, y); }
+    // The rasterizer is within 1 of 255 of the exact blend per channel.
     static bool Near(Color a, Color b) { return std::abs(a.r - b.r) < 0.01f && std::abs(a.g - b.g) < 0.01f && std::abs(a.b - b.b) < 0.01f; }
 };
 
@@ -48,6 +49,7 @@ TEST_F(UiRenderTest, ALayoutDrawsInTreeOrderWithinCanvasesAndCanvasesBySortingOr
         picture = FindByPath(engine->GetRootAt(i), "Base/Picture");
     ASSERT_NE(picture, nullptr);
     picture->GetComponent<RawImage>()->texture = texture;
+    backend->RequestPicture();
     Frames(1);
 
     EXPECT_TRUE(Near(Pixel(5, 5), blue));       // the back fills the screen
