@@ -74,11 +74,18 @@ void GameObject::SetSiblingIndex(int index)
     list.insert(list.begin() + static_cast<long>(at), std::move(self));
 }
 
-bool GameObject::IsActiveInHierarchy() const
+void GameObject::UpdateActiveInHierarchy()
 {
-    for (const GameObject* o = this; o; o = o->m_parent)
-        if (!o->m_activeSelf) return false;
-    return !m_destroyed;
+    std::vector<GameObject*> stack{this};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        const bool now = o->m_activeSelf && (!o->m_parent || o->m_parent->m_activeInHierarchy);
+        // Below an object whose state stays, nothing changes either.
+        if (o != this && now == o->m_activeInHierarchy) continue;
+        o->m_activeInHierarchy = now;
+        for (auto& child : o->m_children) stack.push_back(child.get());
+    }
 }
 
 void GameObject::SetActive(bool active)
@@ -86,6 +93,7 @@ void GameObject::SetActive(bool active)
     if (m_activeSelf == active || m_destroyed) return;
     const bool was = IsActiveInHierarchy();
     m_activeSelf = active;
+    UpdateActiveInHierarchy();
     const bool now = IsActiveInHierarchy();
     if (was == now) return;
     if (now)
