@@ -27,7 +27,23 @@ bool Component::IsActiveAndEnabled() const
 
 GameObject::GameObject(Engine& engine, std::string name) : m_engine(&engine), m_name(std::move(name)) {}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject()
+{
+    // What lies below goes without recursion, in the order a recursive
+    // teardown would take (components first, then each child's subtree): each
+    // object's children are taken over before the object itself goes.
+    m_components.clear();
+    std::vector<std::unique_ptr<GameObject>> stack;
+    for (auto it = m_children.rbegin(); it != m_children.rend(); ++it) stack.push_back(std::move(*it));
+    m_children.clear();
+    while (!stack.empty()) {
+        std::unique_ptr<GameObject> o = std::move(stack.back());
+        stack.pop_back();
+        o->m_components.clear();
+        for (auto it = o->m_children.rbegin(); it != o->m_children.rend(); ++it) stack.push_back(std::move(*it));
+        o->m_children.clear();
+    }
+}
 
 GameObject* GameObject::Create(const std::string& name, GameObject* parent)
 {
