@@ -161,7 +161,6 @@ public:
     explicit TreeBuilder(const std::string& where) : m_where(where) {}
 
     GameObject* Root() const { return m_root; }
-    std::vector<PendingComponent>& Pending() { return m_pending; }
 
     // "where: Root/Panel/OK" for an object of the tree; `where` alone for none.
     std::string Place(const GameObject* object) const
@@ -299,7 +298,8 @@ public:
         if (!asset->address.empty()) return asset->address;
         for (auto& [name, a] : m_written)
             if (a == asset) return "#" + name;
-        const AssetKinds::Entry* kind = AssetKinds::Find(typeid(*asset));
+        const Asset& held = *asset;
+        const AssetKinds::Entry* kind = AssetKinds::Find(typeid(held));
         if (!kind || !kind->serialize) return nullptr;
         std::string name = asset->name.empty() ? "asset" : asset->name;
         for (int n = 2; m_written.count(name); ++n) name = (asset->name.empty() ? "asset" : asset->name) + std::to_string(n);

@@ -34,3 +34,10 @@ fuzz() {
 }
 fuzz build-fuzz/bin/fuzz_save_state -seed=1 -runs=1200
 fuzz build-fuzz/bin/fuzz_cartridge -seed=1 -runs=3000 -max_len=131073 "$work/seeds"
+
+# The layout reader, from a copy of the stand-in layouts (the fuzzer adds what
+# it finds to its corpus folder).
+cmake --build build-fuzz -j"$jobs" --target fuzz_layout
+mkdir "$work/layouts"
+cp assets/UI/*.json "$work/layouts/"
+fuzz build-fuzz/bin/fuzz_layout -seed=1 -runs=2500 "$work/layouts"
