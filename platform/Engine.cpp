@@ -152,6 +152,7 @@ GameObject* Engine::NewObject(const std::string& name, GameObject* parent)
     GameObject* raw = object.get();
     if (parent) {
         raw->m_parent = parent;
+        raw->m_activeInHierarchy = parent->m_activeInHierarchy;
         parent->m_children.push_back(std::move(object));
     } else {
         m_roots.push_back(std::move(object));
@@ -186,29 +187,41 @@ void Engine::NotifyDisable(Component* c)
     Notify(c, "OnDisable", [c] { c->OnDisable(); });
 }
 
-void Engine::ActivateTree(GameObject* object)
+// The tree walks below keep their own stack of (object, the parent it had when
+// it was put there), so no depth of tree can exhaust the thread's stack. Each
+// object's children are taken when the object has been notified, and a child
+// moved elsewhere meanwhile is skipped, as it has had its notices from there.
+void Engine::ActivateTree(GameObject* top)
 {
-    if (object->m_destroyed || !object->IsActiveInHierarchy()) return;
-    const std::size_t count = object->m_components.size();
-    for (std::size_t i = 0; i < count && i < object->m_components.size(); ++i) {
-        Component* c = object->m_components[i].get();
-        if (c->m_destroyed) continue;
-        Awaken(c);
-        if (c->m_enabled && object->IsActiveInHierarchy()) NotifyEnable(c);
+    std::vector<std::pair<GameObject*, GameObject*>> stack{{top, nullptr}};
+    while (!stack.empty()) {
+        auto [object, parent] = stack.back();
+        stack.pop_back();
+        if (object != top && (object->m_destroyed || object->m_parent != parent)) continue;
+        if (object->m_destroyed || !object->IsActiveInHierarchy()) continue;
+        const std::size_t count = object->m_components.size();
+        for (std::size_t i = 0; i < count && i < object->m_components.size(); ++i) {
+            Component* c = object->m_components[i].get();
+            if (c->m_destroyed) continue;
+            Awaken(c);
+            if (c->m_enabled && object->IsActiveInHierarchy()) NotifyEnable(c);
+        }
+        for (auto it = object->m_children.rbegin(); it != object->m_children.rend(); ++it)
+            stack.emplace_back(it->get(), object);
     }
-    std::vector<GameObject*> children;
-    for (auto& child : object->m_children) children.push_back(child.get());
-    for (GameObject* child : children)
-        if (!child->m_destroyed && child->m_parent == object) ActivateTree(child);
 }
 
-void Engine::DeactivateTree(GameObject* object)
+void Engine::DeactivateTree(GameObject* top)
 {
-    for (std::size_t i = 0; i < object->m_components.size(); ++i) NotifyDisable(object->m_components[i].get());
-    std::vector<GameObject*> children;
-    for (auto& child : object->m_children) children.push_back(child.get());
-    for (GameObject* child : children)
-        if (child->m_parent == object) DeactivateTree(child);
+    std::vector<std::pair<GameObject*, GameObject*>> stack{{top, nullptr}};
+    while (!stack.empty()) {
+        auto [object, parent] = stack.back();
+        stack.pop_back();
+        if (object != top && object->m_parent != parent) continue;
+        for (std::size_t i = 0; i < object->m_components.size(); ++i) NotifyDisable(object->m_components[i].get());
+        for (auto it = object->m_children.rbegin(); it != object->m_children.rend(); ++it)
+            stack.emplace_back(it->get(), object);
+    }
 }
 
 std::unique_ptr<GameObject> Engine::Unlink(GameObject* object)
@@ -240,6 +253,7 @@ void Engine::Reparent(GameObject* object, GameObject* parent)
     } else {
         m_roots.push_back(std::move(owned));
     }
+    object->UpdateActiveInHierarchy();
     const bool now = object->IsActiveInHierarchy();
     if (was && !now) DeactivateTree(object);
     if (!was && now) ActivateTree(object);
@@ -247,9 +261,15 @@ void Engine::Reparent(GameObject* object, GameObject* parent)
 
 void Engine::CollectSubtree(GameObject* object, std::vector<GameObject*>& out)
 {
-    out.push_back(object);
-    for (auto& child : object->m_children)
-        if (!child->m_destroyed) CollectSubtree(child.get(), out);
+    // Depth first, parents before their children, siblings in order.
+    std::vector<GameObject*> stack{object};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        out.push_back(o);
+        for (auto it = o->m_children.rbegin(); it != o->m_children.rend(); ++it)
+            if (!(*it)->m_destroyed) stack.push_back(it->get());
+    }
 }
 
 void Engine::DestroyImmediate(GameObject* object)
@@ -257,20 +277,16 @@ void Engine::DestroyImmediate(GameObject* object)
     if (!object || object->m_destroyed) return;
     std::vector<GameObject*> tree;
     CollectSubtree(object, tree);
-    std::vector<Component*> components;
-    for (GameObject* o : tree) {
-        o->m_destroyed = true;
-        for (auto& c : o->m_components)
-            if (!c->m_destroyed) {
-                c->m_destroyed = true;
-                components.push_back(c.get());
-            }
-    }
     // Children before parents, each object's components in order.
     std::vector<Component*> ordered;
-    for (auto it = tree.rbegin(); it != tree.rend(); ++it)
-        for (Component* c : components)
-            if (c->m_gameObject == *it) ordered.push_back(c);
+    for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
+        (*it)->m_destroyed = true;
+        for (auto& c : (*it)->m_components)
+            if (!c->m_destroyed) {
+                c->m_destroyed = true;
+                ordered.push_back(c.get());
+            }
+    }
     for (Component* c : ordered)
         if (c->m_enableNotified) {
             c->m_enableNotified = false;
@@ -278,10 +294,11 @@ void Engine::DestroyImmediate(GameObject* object)
         }
     for (Component* c : ordered)
         if (c->m_awoken) Notify(c, "OnDestroy", [c] { c->OnDestroy(); });
-    for (Component* c : ordered) {
-        std::replace(m_registry.begin(), m_registry.end(), c, static_cast<Component*>(nullptr));
-        c->MarkDestroyed();
-    }
+    // Out of the registry in one pass: every destroyed component is taken out
+    // as it is destroyed, so the destroyed ones still there are these.
+    for (Component*& r : m_registry)
+        if (r && r->m_destroyed) r = nullptr;
+    for (Component* c : ordered) c->MarkDestroyed();
     for (GameObject* o : tree) o->MarkDestroyed();
     if (auto owned = Unlink(object)) m_deadObjects.push_back(std::move(owned));
 }
@@ -465,16 +482,19 @@ void Engine::Render()
     m_backend->Present();
 }
 
-void Engine::RenderTree(GameObject* object, Renderer& renderer)
+void Engine::RenderTree(GameObject* top, Renderer& renderer)
 {
-    if (object->m_destroyed || !object->m_activeSelf) return;
-    for (std::size_t i = 0; i < object->m_components.size(); ++i) {
-        Component* c = object->m_components[i].get();
-        if (!c->m_destroyed && c->m_enabled && c->m_awoken) Notify(c, "OnRender", [&] { c->OnRender(renderer); });
+    std::vector<GameObject*> stack{top};
+    while (!stack.empty()) {
+        GameObject* object = stack.back();
+        stack.pop_back();
+        if (object->m_destroyed || !object->m_activeSelf) continue;
+        for (std::size_t i = 0; i < object->m_components.size(); ++i) {
+            Component* c = object->m_components[i].get();
+            if (!c->m_destroyed && c->m_enabled && c->m_awoken) Notify(c, "OnRender", [&] { c->OnRender(renderer); });
+        }
+        for (auto it = object->m_children.rbegin(); it != object->m_children.rend(); ++it) stack.push_back(it->get());
     }
-    std::vector<GameObject*> children;
-    for (auto& child : object->m_children) children.push_back(child.get());
-    for (GameObject* child : children) RenderTree(child, renderer);
 }
 
 bool Engine::LoadScene(const std::string& name)

@@ -27,7 +27,23 @@ bool Component::IsActiveAndEnabled() const
 
 GameObject::GameObject(Engine& engine, std::string name) : m_engine(&engine), m_name(std::move(name)) {}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject()
+{
+    // What lies below goes without recursion, in the order a recursive
+    // teardown would take (components first, then each child's subtree): each
+    // object's children are taken over before the object itself goes.
+    m_components.clear();
+    std::vector<std::unique_ptr<GameObject>> stack;
+    for (auto it = m_children.rbegin(); it != m_children.rend(); ++it) stack.push_back(std::move(*it));
+    m_children.clear();
+    while (!stack.empty()) {
+        std::unique_ptr<GameObject> o = std::move(stack.back());
+        stack.pop_back();
+        o->m_components.clear();
+        for (auto it = o->m_children.rbegin(); it != o->m_children.rend(); ++it) stack.push_back(std::move(*it));
+        o->m_children.clear();
+    }
+}
 
 GameObject* GameObject::Create(const std::string& name, GameObject* parent)
 {
@@ -74,11 +90,18 @@ void GameObject::SetSiblingIndex(int index)
     list.insert(list.begin() + static_cast<long>(at), std::move(self));
 }
 
-bool GameObject::IsActiveInHierarchy() const
+void GameObject::UpdateActiveInHierarchy()
 {
-    for (const GameObject* o = this; o; o = o->m_parent)
-        if (!o->m_activeSelf) return false;
-    return !m_destroyed;
+    std::vector<GameObject*> stack{this};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        const bool now = o->m_activeSelf && (!o->m_parent || o->m_parent->m_activeInHierarchy);
+        // Below an object whose state stays, nothing changes either.
+        if (o != this && now == o->m_activeInHierarchy) continue;
+        o->m_activeInHierarchy = now;
+        for (auto& child : o->m_children) stack.push_back(child.get());
+    }
 }
 
 void GameObject::SetActive(bool active)
@@ -86,6 +109,7 @@ void GameObject::SetActive(bool active)
     if (m_activeSelf == active || m_destroyed) return;
     const bool was = IsActiveInHierarchy();
     m_activeSelf = active;
+    UpdateActiveInHierarchy();
     const bool now = IsActiveInHierarchy();
     if (was == now) return;
     if (now)

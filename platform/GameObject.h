@@ -104,7 +104,9 @@ public:
     void SetAsLastSibling() { SetSiblingIndex(-1); }
 
     bool GetActiveSelf() const { return m_activeSelf; }
-    bool IsActiveInHierarchy() const;
+    // Active itself and below active objects only; kept up to date by
+    // SetActive and SetParent, so asking costs nothing however deep it sits.
+    bool IsActiveInHierarchy() const { return m_activeInHierarchy && !m_destroyed; }
     void SetActive(bool active);
 
     bool IsDestroyed() const { return m_destroyed; }
@@ -136,10 +138,14 @@ public:
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const
     {
-        if (!includeInactive && !IsActiveInHierarchy()) return nullptr;
-        if (T* t = GetComponent<T>()) return t;
-        for (const auto& child : m_children)
-            if (T* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+        std::vector<const GameObject*> stack{this};
+        while (!stack.empty()) {
+            const GameObject* o = stack.back();
+            stack.pop_back();
+            if (!includeInactive && !o->IsActiveInHierarchy()) continue;
+            if (T* t = o->GetComponent<T>()) return t;
+            for (auto it = o->m_children.rbegin(); it != o->m_children.rend(); ++it) stack.push_back(it->get());
+        }
         return nullptr;
     }
 
@@ -152,6 +158,10 @@ private:
 
     GameObject(Engine& engine, std::string name);
     void Attach(std::unique_ptr<Component> component);
+    // Brings m_activeInHierarchy of this object and everything below it in
+    // line with the active flags and the parent (only the part that changes
+    // is visited).
+    void UpdateActiveInHierarchy();
 
     Engine* m_engine;
     std::string m_name;
@@ -159,6 +169,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> m_children;
     std::vector<std::unique_ptr<Component>> m_components;
     bool m_activeSelf = true;
+    bool m_activeInHierarchy = true;  // this and every ancestor active
     bool m_persistent = false;
     bool m_destroyed = false;
     bool m_destroyPending = false;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
 #include <unordered_map>
 
 #include "platform/Engine.h"
@@ -11,12 +10,17 @@ namespace platform {
 
 namespace {
 
+// `object` and every live object below it, depth first, parents before their
+// children.
 void Collect(GameObject* object, std::vector<GameObject*>& out)
 {
-    out.push_back(object);
-    for (std::size_t i = 0; i < object->GetChildCount(); ++i) {
-        GameObject* child = object->GetChild(i);
-        if (!child->IsDestroyed()) Collect(child, out);
+    std::vector<GameObject*> stack{object};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        out.push_back(o);
+        for (std::size_t i = o->GetChildCount(); i-- > 0;)
+            if (GameObject* child = o->GetChild(i); !child->IsDestroyed()) stack.push_back(child);
     }
 }
 
@@ -39,16 +43,7 @@ class ReadContext : public ArchiveContext {
 public:
     ReadContext(const Json& document, std::string where) : m_document(document), m_where(std::move(where)) {}
 
-    void SetRoot(GameObject* root)
-    {
-        m_root = root;
-        std::vector<GameObject*> all;
-        Collect(root, all);
-        for (GameObject* o : all) {
-            const std::string path = PathBelow(root, o);
-            if (!m_paths.emplace(path, o).second) m_ambiguous.insert(path);
-        }
-    }
+    void SetRoot(GameObject* root) { m_root = root; }
 
     Json WriteRef(Object*) override { return nullptr; }
     Json WriteAsset(const std::shared_ptr<Asset>&) override { return nullptr; }
@@ -64,14 +59,12 @@ public:
             path = path.substr(0, colon);
         }
         if (path.empty()) path = ".";
-        if (m_ambiguous.count(path)) throw SerializationError("the path \"" + path + "\" names several objects");
-        auto it = m_paths.find(path);
-        if (it == m_paths.end()) throw SerializationError("no object at \"" + path + "\"");
-        if (type.empty()) return it->second;
+        GameObject* object = Resolve(path);
+        if (type.empty()) return object;
         const ComponentRegistry::Entry* entry = ComponentRegistry::Find(type);
         if (!entry) throw SerializationError("no component kind \"" + type + "\"");
-        for (std::size_t i = 0; i < it->second->GetComponentCount(); ++i) {
-            Component* c = it->second->GetComponentAt(i);
+        for (std::size_t i = 0; i < object->GetComponentCount(); ++i) {
+            Component* c = object->GetComponentAt(i);
             if (!c->IsDestroyed() && std::type_index(typeid(*c)) == entry->type) return c;
         }
         throw SerializationError("the object \"" + path + "\" has no " + type);
@@ -92,6 +85,34 @@ public:
     }
 
 private:
+    // The one object at `path` below the root. Followed name by name through
+    // every object the names so far lead to, as two siblings may share a name.
+    GameObject* Resolve(const std::string& path)
+    {
+        if (path == ".") return m_root;
+        if (m_children.empty()) {
+            std::vector<GameObject*> all;
+            Collect(m_root, all);
+            for (GameObject* o : all)
+                if (o != m_root) m_children[{o->GetParent(), o->GetName()}].push_back(o);
+        }
+        std::vector<GameObject*> at{m_root}, next;
+        for (std::size_t start = 0; !at.empty();) {
+            const std::size_t slash = path.find('/', start);
+            const std::string name = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+            next.clear();
+            for (GameObject* o : at)
+                if (auto it = m_children.find({o, name}); it != m_children.end())
+                    next.insert(next.end(), it->second.begin(), it->second.end());
+            at.swap(next);
+            if (slash == std::string::npos) break;
+            start = slash + 1;
+        }
+        if (at.empty()) throw SerializationError("no object at \"" + path + "\"");
+        if (at.size() > 1) throw SerializationError("the path \"" + path + "\" names several objects");
+        return at.front();
+    }
+
     std::shared_ptr<Asset> Local(const std::string& name)
     {
         if (auto it = m_local.find(name); it != m_local.end()) {
@@ -121,67 +142,132 @@ private:
     const Json& m_document;
     std::string m_where;
     GameObject* m_root = nullptr;
-    std::map<std::string, GameObject*> m_paths;
-    std::set<std::string> m_ambiguous;
+    // The live children of each object by name; made at the first reference.
+    std::map<std::pair<const GameObject*, std::string>, std::vector<GameObject*>> m_children;
     std::map<std::string, std::shared_ptr<Asset>> m_local;
 };
 
 struct PendingComponent {
     SerializedComponent* component;
     const Json* fields;
-    std::string where;
 };
 
-void BuildNode(const Json& node, GameObject* parent, const std::string& where, std::vector<PendingComponent>& pending,
-               GameObject*& created)
-{
-    if (!node.is_object()) throw SerializationError(where + ": an object is a JSON object");
-    for (auto it = node.begin(); it != node.end(); ++it)
-        if (it.key() != "name" && it.key() != "active" && it.key() != "components" && it.key() != "children")
-            throw SerializationError(where + ": unknown member \"" + it.key() + "\"");
-    if (!node.contains("name") || !node["name"].is_string()) throw SerializationError(where + ": an object needs a name");
-    const std::string name = node["name"].get<std::string>();
-    if (name.empty() || name.find('/') != std::string::npos || name.find(':') != std::string::npos || name == ".")
-        throw SerializationError(where + ": \"" + name + "\" is not a usable object name");
-    bool active = true;
-    if (node.contains("active")) {
-        if (!node["active"].is_boolean()) throw SerializationError(where + "/" + name + ": active is true or false");
-        active = node["active"].get<bool>();
+// Reads the objects of a document, depth first, and creates them with their
+// components; the fields are read once every object exists. Places in
+// messages are worked out only when there is something to say, so a deep
+// tree costs no copy of its growing path per level.
+class TreeBuilder {
+public:
+    explicit TreeBuilder(const std::string& where) : m_where(where) {}
+
+    GameObject* Root() const { return m_root; }
+
+    // "where: Root/Panel/OK" for an object of the tree; `where` alone for none.
+    std::string Place(const GameObject* object) const
+    {
+        if (!object || !m_root) return m_where;
+        if (object == m_root) return m_where + ": " + m_root->GetName();
+        return m_where + ": " + m_root->GetName() + "/" + PathBelow(m_root, object);
     }
-    GameObject* object = GameObject::Create(name, parent);
-    if (!created) {
-        created = object;
-        object->SetActive(false);  // the root wakes when everything is read
-    } else {
-        object->SetActive(active);
-    }
-    const std::string here = created == object ? where + ": " + name : where + "/" + name;
-    bool hasRect = false;
-    if (node.contains("components")) {
-        const Json& list = node["components"];
-        if (!list.is_array()) throw SerializationError(here + ": components is a list");
-        for (const Json& c : list) {
-            if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
-                throw SerializationError(here + ": a component needs a type");
-            const std::string type = c["type"].get<std::string>();
-            const ComponentRegistry::Entry* entry = ComponentRegistry::Find(type);
-            if (!entry) throw SerializationError(here + ": unknown component type \"" + type + "\"");
-            if (type == "RectTransform") {
-                if (hasRect) throw SerializationError(here + ": two RectTransforms");
-                hasRect = true;
+
+    void Build(const Json& node, GameObject* parent, int depth)
+    {
+        GameObject* const inTree = m_root ? parent : nullptr;  // the parent as far as messages go
+        if (depth > kMaxLayoutDepth)
+            throw SerializationError(m_where + ": the object tree is deeper than " + std::to_string(kMaxLayoutDepth) +
+                                     " levels");
+        if (!node.is_object()) throw SerializationError(Place(inTree) + ": an object is a JSON object");
+        for (auto it = node.begin(); it != node.end(); ++it)
+            if (it.key() != "name" && it.key() != "active" && it.key() != "components" && it.key() != "children")
+                throw SerializationError(Place(inTree) + ": unknown member \"" + it.key() + "\"");
+        if (!node.contains("name") || !node["name"].is_string())
+            throw SerializationError(Place(inTree) + ": an object needs a name");
+        const std::string& name = node["name"].get_ref<const std::string&>();
+        if (name.empty() || name.find('/') != std::string::npos || name.find(':') != std::string::npos || name == ".")
+            throw SerializationError(Place(inTree) + ": \"" + name + "\" is not a usable object name");
+        bool active = true;
+        if (node.contains("active")) {
+            if (!node["active"].is_boolean())
+                throw SerializationError((inTree ? Place(inTree) + "/" : m_where + ": ") + name + ": active is true or false");
+            active = node["active"].get<bool>();
+        }
+        GameObject* object = GameObject::Create(name, parent);
+        if (!m_root) {
+            m_root = object;
+            object->SetActive(false);  // the root wakes when everything is read
+        } else {
+            object->SetActive(active);
+        }
+        bool hasRect = false;
+        if (node.contains("components")) {
+            const Json& list = node["components"];
+            if (!list.is_array()) throw SerializationError(Place(object) + ": components is a list");
+            for (const Json& c : list) {
+                if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
+                    throw SerializationError(Place(object) + ": a component needs a type");
+                const std::string& type = c["type"].get_ref<const std::string&>();
+                const ComponentRegistry::Entry* entry = ComponentRegistry::Find(type);
+                if (!entry) throw SerializationError(Place(object) + ": unknown component type \"" + type + "\"");
+                if (type == "RectTransform") {
+                    if (hasRect) throw SerializationError(Place(object) + ": two RectTransforms");
+                    hasRect = true;
+                }
+                m_pending.push_back({entry->create(*object), &c});
             }
-            pending.push_back({entry->create(*object), &c, here + ":" + type});
+        }
+        if (!hasRect)
+            if (const ComponentRegistry::Entry* rect = ComponentRegistry::Find("RectTransform"))
+                m_pending.push_back({rect->create(*object), nullptr});
+        if (node.contains("children")) {
+            const Json& children = node["children"];
+            if (!children.is_array()) throw SerializationError(Place(object) + ": children is a list");
+            for (const Json& child : children) Build(child, object, depth + 1);
         }
     }
-    if (!hasRect)
-        if (const ComponentRegistry::Entry* rect = ComponentRegistry::Find("RectTransform"))
-            pending.push_back({rect->create(*object), nullptr, here + ":RectTransform"});
-    if (node.contains("children")) {
-        const Json& children = node["children"];
-        if (!children.is_array()) throw SerializationError(here + ": children is a list");
-        for (const Json& child : children) BuildNode(child, object, here, pending, created);
+
+    // Reads the fields of every component made, in the order they were made.
+    void ReadFields(ArchiveContext& context)
+    {
+        for (PendingComponent& p : m_pending) {
+            if (!p.fields) continue;
+            GameObject* object = p.component->GetGameObject();
+            const std::string& type = (*p.fields)["type"].get_ref<const std::string&>();
+            // The archive names the object and the field; the path to the
+            // object is put in front when something is refused.
+            const std::string here = object->GetName() + ":" + type;
+            try {
+                Json fields = *p.fields;
+                if (fields.contains("enabled")) {
+                    if (!fields["enabled"].is_boolean()) throw SerializationError(here + ": enabled is true or false");
+                    p.component->SetEnabled(fields["enabled"].get<bool>());
+                }
+                Archive ar(fields, true, context, here);
+                p.component->Serialize(ar);
+                ar.CheckAllUsed({"type", "enabled"});
+            } catch (const SerializationError& e) {
+                throw SerializationError(Locate(object, here, e.what()));
+            } catch (const Json::exception& e) {
+                throw SerializationError(Locate(object, here, here + ": " + e.what()));
+            }
+        }
+        for (PendingComponent& p : m_pending) p.component->OnAfterDeserialize();
     }
-}
+
+private:
+    // A message about the component `here` ("OK:Image") of `object` with the
+    // path to the object in front.
+    std::string Locate(GameObject* object, const std::string& here, const std::string& message) const
+    {
+        if (message.compare(0, m_where.size() + 1, m_where + ":") == 0) return message;  // placed already
+        if (message.compare(0, here.size(), here) != 0) return Place(object) + ":" + here.substr(here.find(':') + 1) + ": " + message;
+        GameObject* parent = object == m_root ? nullptr : object->GetParent();
+        return (parent ? Place(parent) + "/" : m_where + ": ") + message;
+    }
+
+    const std::string& m_where;
+    GameObject* m_root = nullptr;
+    std::vector<PendingComponent> m_pending;
+};
 
 // ---- writing a document --------------------------------------------------
 
@@ -212,7 +298,8 @@ public:
         if (!asset->address.empty()) return asset->address;
         for (auto& [name, a] : m_written)
             if (a == asset) return "#" + name;
-        const AssetKinds::Entry* kind = AssetKinds::Find(typeid(*asset));
+        const Asset& held = *asset;
+        const AssetKinds::Entry* kind = AssetKinds::Find(typeid(held));
         if (!kind || !kind->serialize) return nullptr;
         std::string name = asset->name.empty() ? "asset" : asset->name;
         for (int n = 2; m_written.count(name); ++n) name = (asset->name.empty() ? "asset" : asset->name) + std::to_string(n);
@@ -300,6 +387,37 @@ public:
 
 }  // namespace
 
+Json ParseJson(std::string_view text, const std::string& where)
+{
+    // The nesting is measured before anything is built: brackets outside
+    // strings (a text that is no JSON is refused by the parser anyway).
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxJsonDepth)
+                throw SerializationError(where + ": lists and objects nested deeper than " + std::to_string(kMaxJsonDepth) +
+                                         " levels");
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    try {
+        return Json::parse(text);
+    } catch (const Json::exception& e) {
+        // Not only syntax: a number too large for its type is an error too.
+        throw SerializationError(where + " is not valid JSON (" + e.what() + ")");
+    }
+}
+
 std::string PathBelow(const GameObject* root, const GameObject* object)
 {
     if (!root || !object) return {};
@@ -345,28 +463,20 @@ GameObject* BuildLayout(const Json& document, GameObject* parent, const std::str
     if (document.contains("assets") && !document["assets"].is_object())
         throw SerializationError(where + ": assets is an object of named assets");
 
-    std::vector<PendingComponent> pending;
-    GameObject* root = nullptr;
+    TreeBuilder builder(where);
     ReadContext context(document, where);
     try {
-        BuildNode(document["root"], parent, where, pending, root);
-        context.SetRoot(root);
-        for (PendingComponent& p : pending) {
-            if (!p.fields) continue;
-            Json fields = *p.fields;
-            if (fields.contains("enabled")) {
-                if (!fields["enabled"].is_boolean()) throw SerializationError(p.where + ": enabled is true or false");
-                p.component->SetEnabled(fields["enabled"].get<bool>());
-            }
-            Archive ar(fields, true, context, p.where);
-            p.component->Serialize(ar);
-            ar.CheckAllUsed({"type", "enabled"});
-        }
-        for (PendingComponent& p : pending) p.component->OnAfterDeserialize();
+        builder.Build(document["root"], parent, 1);
+        context.SetRoot(builder.Root());
+        builder.ReadFields(context);
+    } catch (const Json::exception& e) {
+        DestroyNow(builder.Root());
+        throw SerializationError(where + ": " + e.what());
     } catch (...) {
-        DestroyNow(root);
+        DestroyNow(builder.Root());
         throw;
     }
+    GameObject* root = builder.Root();
     const Json& rootNode = document["root"];
     root->SetActive(!rootNode.contains("active") || rootNode["active"].get<bool>());
     return root;

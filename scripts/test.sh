@@ -21,8 +21,7 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 # number of inputs, the cartridge target starting from the test cartridges.
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DFUZZ=ON -DBUILD_BENCHMARKS=OFF -DBUILD_SDL=OFF
-cmake --build build-fuzz -j"$jobs" --target fuzz_save_state fuzz_cartridge
-cmake --build build-fuzz -j"$jobs" --target fuzz_system_save
+cmake --build build-fuzz -j"$jobs" --target fuzz_save_state fuzz_cartridge fuzz_system_save fuzz_layout
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/seeds"
@@ -38,3 +37,9 @@ fuzz build-fuzz/bin/fuzz_cartridge -seed=1 -runs=3000 -max_len=131073 "$work/see
 mkdir "$work/system_save"
 cp fuzz/seeds/system_save/* "$work/system_save/"
 fuzz build-fuzz/bin/fuzz_system_save -seed=1 -runs=20000 -max_len=8192 "$work/system_save"
+
+# The layout reader, from a copy of the stand-in layouts (the fuzzer adds what
+# it finds to its corpus folder).
+mkdir "$work/layouts"
+cp assets/UI/*.json "$work/layouts/"
+fuzz build-fuzz/bin/fuzz_layout -seed=1 -runs=2500 "$work/layouts"

@@ -105,9 +105,9 @@ std::optional<Json> ReadJson(const std::string& path, std::string& error)
     auto bytes = ReadBytes(path, error);
     if (!bytes) return std::nullopt;
     try {
-        return Json::parse(bytes->begin(), bytes->end());
-    } catch (const Json::parse_error& e) {
-        error = "\"" + path + "\" is not valid JSON (" + e.what() + ")";
+        return ParseJson(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), "\"" + path + "\"");
+    } catch (const SerializationError& e) {
+        error = e.what();
         return std::nullopt;
     }
 }
@@ -353,7 +353,9 @@ std::optional<std::string> AssetLoader::ResolveFile(const std::string& address, 
     return std::nullopt;
 }
 
-std::shared_ptr<Asset> AssetLoader::LoadNow(const std::string& address, const std::type_info& type, std::string& error)
+namespace {
+
+std::shared_ptr<Asset> LoadOrRaise(const std::string& address, const std::type_info& type, std::string& error)
 {
     LoaderState& s = State();
     const auto key = std::make_pair(std::type_index(type), address);
@@ -366,7 +368,7 @@ std::shared_ptr<Asset> AssetLoader::LoadNow(const std::string& address, const st
     std::shared_ptr<Asset> asset;
     if (type == typeid(Sprite) && address.find('#') != std::string::npos) {
         const std::size_t hash = address.find('#');
-        auto sheet = std::dynamic_pointer_cast<SpriteSheet>(LoadNow(address.substr(0, hash), typeid(SpriteSheet), error));
+        auto sheet = std::dynamic_pointer_cast<SpriteSheet>(AssetLoader::LoadNow(address.substr(0, hash), typeid(SpriteSheet), error));
         if (!sheet) return nullptr;
         asset = sheet->Find(address.substr(hash + 1));
         if (!asset) {
@@ -375,7 +377,7 @@ std::shared_ptr<Asset> AssetLoader::LoadNow(const std::string& address, const st
         }
         return asset;  // the sheet's own sprite; cached through the sheet
     }
-    auto path = ResolveFile(address, type, error);
+    auto path = AssetLoader::ResolveFile(address, type, error);
     if (!path) return nullptr;
     if (type == typeid(TextAsset)) {
         auto bytes = ReadBytes(*path, error);
@@ -404,6 +406,19 @@ std::shared_ptr<Asset> AssetLoader::LoadNow(const std::string& address, const st
     if (asset->name.empty()) asset->name = fs::path(address).filename().string();
     s.cache[key] = asset;
     return asset;
+}
+
+}  // namespace
+
+std::shared_ptr<Asset> AssetLoader::LoadNow(const std::string& address, const std::type_info& type, std::string& error)
+{
+    // Whatever a reader raises fails this load; it never reaches the caller.
+    try {
+        return LoadOrRaise(address, type, error);
+    } catch (const std::exception& e) {
+        error = "\"" + address + "\": " + e.what();
+        return nullptr;
+    }
 }
 
 AssetHandle AssetLoader::InstantiateAsync(const std::string& address, GameObject* parent, bool instantiateInWorldSpace)
@@ -472,43 +487,62 @@ void AssetLoader::Pump()
     if (!s.pending.empty()) SchedulePump();  // nothing when one is scheduled already
 }
 
+namespace {
+
+// Reads what the operation asks for into its result, or sets `error`.
+void Load(AssetOperation& op, std::string& error)
+{
+    LoaderState& s = State();
+    if (auto f = s.failures.find(op.address); f != s.failures.end()) {
+        error = f->second;
+    } else if (*op.type == typeid(TemplateAsset)) {
+        GameObject* parent = op.parent.Get();
+        if (op.hadParent && !parent) {
+            error = "the parent of \"" + op.address + "\" is gone";
+        } else if (auto path = AssetLoader::ResolveFile(op.address, typeid(TemplateAsset), error)) {
+            if (!Engine::Current()) {
+                error = "no engine to make \"" + op.address + "\" in";
+            } else if (GameObject* root = BuildFromFile(op.address, *path, op.instantiate ? parent : TemplateHolder(), error)) {
+                op.produced = root;
+                if (op.instantiate)
+                    op.result = root;
+                else
+                    op.result = TemplateAsset{root};
+            }
+        }
+    } else if (auto asset = AssetLoader::LoadNow(op.address, *op.type, error)) {
+        if (*op.type == typeid(TextAsset))
+            op.result = std::static_pointer_cast<TextAsset>(asset);
+        else if (*op.type == typeid(Texture2D))
+            op.result = std::static_pointer_cast<Texture2D>(asset);
+        else if (*op.type == typeid(Sprite))
+            op.result = std::static_pointer_cast<Sprite>(asset);
+        else if (*op.type == typeid(SpriteSheet))
+            op.result = std::static_pointer_cast<SpriteSheet>(asset);
+        else if (*op.type == typeid(Material))
+            op.result = std::static_pointer_cast<Material>(asset);
+        else if (*op.type == typeid(AudioClip))
+            op.result = std::static_pointer_cast<AudioClip>(asset);
+        else
+            op.result = asset;
+    }
+}
+
+}  // namespace
+
 void AssetLoader::Complete(const std::shared_ptr<AssetOperation>& op)
 {
     if (op->released || op->done) return;
-    LoaderState& s = State();
     std::string error;
-    if (auto f = s.failures.find(op->address); f != s.failures.end()) {
-        error = f->second;
-    } else if (*op->type == typeid(TemplateAsset)) {
-        GameObject* parent = op->parent.Get();
-        if (op->hadParent && !parent) {
-            error = "the parent of \"" + op->address + "\" is gone";
-        } else if (auto path = ResolveFile(op->address, typeid(TemplateAsset), error)) {
-            if (!Engine::Current()) {
-                error = "no engine to make \"" + op->address + "\" in";
-            } else if (GameObject* root = BuildFromFile(op->address, *path, op->instantiate ? parent : TemplateHolder(), error)) {
-                op->produced = root;
-                if (op->instantiate)
-                    op->result = root;
-                else
-                    op->result = TemplateAsset{root};
-            }
-        }
-    } else if (auto asset = LoadNow(op->address, *op->type, error)) {
-        if (*op->type == typeid(TextAsset))
-            op->result = std::static_pointer_cast<TextAsset>(asset);
-        else if (*op->type == typeid(Texture2D))
-            op->result = std::static_pointer_cast<Texture2D>(asset);
-        else if (*op->type == typeid(Sprite))
-            op->result = std::static_pointer_cast<Sprite>(asset);
-        else if (*op->type == typeid(SpriteSheet))
-            op->result = std::static_pointer_cast<SpriteSheet>(asset);
-        else if (*op->type == typeid(Material))
-            op->result = std::static_pointer_cast<Material>(asset);
-        else if (*op->type == typeid(AudioClip))
-            op->result = std::static_pointer_cast<AudioClip>(asset);
-        else
-            op->result = asset;
+    try {
+        Load(*op, error);
+    } catch (const std::exception& e) {
+        // A load that raises still completes, as a failure.
+        error = "\"" + op->address + "\": " + e.what();
+        op->result.reset();
+        if (GameObject* produced = op->produced.Get())
+            if (Engine* engine = Engine::Current()) engine->DestroyImmediate(produced);
+        op->produced.Reset();
     }
     op->done = true;
     if (op->result.has_value()) {

@@ -11,14 +11,23 @@ namespace platform::ui {
 namespace {
 const int g_passKey = 0;
 
-void CollectCanvases(GameObject* o, std::vector<Canvas*>& out)
+// The canvases drawn on their own below `top`, in tree order: each object is
+// visited once, and whether a canvas has a canvas above it is carried down
+// rather than looked up.
+void CollectCanvases(GameObject* top, std::vector<Canvas*>& out)
 {
-    if (o->IsDestroyed() || !o->GetActiveSelf()) return;
-    if (Canvas* c = o->GetComponent<Canvas>()) {
-        if (!c->IsEnabled()) return;
-        if (c->IsSorted()) out.push_back(c);
+    std::vector<std::pair<GameObject*, bool>> stack{{top, false}};  // an object, and a canvas above it
+    while (!stack.empty()) {
+        auto [o, canvasAbove] = stack.back();
+        stack.pop_back();
+        if (o->IsDestroyed() || !o->GetActiveSelf()) continue;
+        Canvas* c = o->GetComponent<Canvas>();
+        if (c) {
+            if (!c->IsEnabled()) continue;
+            if (!canvasAbove || c->overrideSorting) out.push_back(c);
+        }
+        for (std::size_t i = o->GetChildCount(); i-- > 0;) stack.emplace_back(o->GetChild(i), canvasAbove || c);
     }
-    for (std::size_t i = 0; i < o->GetChildCount(); ++i) CollectCanvases(o->GetChild(i), out);
 }
 
 void Visit(GameObject* o, const Affine& parent, float alpha, const std::optional<Rect>& clip, bool start,
