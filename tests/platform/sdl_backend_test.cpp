@@ -24,10 +24,6 @@
 
 using namespace platform;
 
-// SDL's drivers keep what they load until the process ends: a sanitizer
-// build runs these tests without its leak check.
-extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
-
 namespace {
 
 class SdlBackendTest : public ::testing::Test {
