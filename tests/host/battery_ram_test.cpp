@@ -41,7 +41,9 @@ TEST(BatteryRamImage, RoundTripsEveryLength)
         EXPECT_EQ(*back, ram);
         // The RAM does not stand in the image as it is (from four bytes on,
         // where a plain copy could not happen by chance).
-        if (n >= 4) EXPECT_NE(std::vector<std::uint8_t>(image.begin(), image.begin() + static_cast<long>(n)), ram);
+        if (n >= 4) {
+            EXPECT_NE(std::vector<std::uint8_t>(image.begin(), image.begin() + static_cast<long>(n)), ram);
+        }
     }
     // No RAM: the extension byte, the marker and the check value of nothing.
     EXPECT_EQ(BatteryRam::MakeImage({}, 0), (std::vector<std::uint8_t>{0x00, 0xCB, 0x00, 0x00, 0x00, 0x00}));
@@ -55,7 +57,9 @@ TEST(BatteryRamImage, EqualRamGivesEqualImagesOnlyWithEqualExtensionBytes)
     EXPECT_NE(a, b);
     // They differ there and only there, and read alike.
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (i != 64) EXPECT_EQ(a[i], b[i]) << i;
+        if (i != 64) {
+            EXPECT_EQ(a[i], b[i]) << i;
+        }
     EXPECT_EQ(BatteryRam::ReadImage(a, 64), BatteryRam::ReadImage(b, 64));
 }
 
