@@ -1,5 +1,15 @@
 #include "host/HostRegistration.h"
 
-void RegisterHostComponents() {}
+#include "host/SharpFilter.h"
+#include "host/SwitchPortrait.h"
+#include "host/WallpaperBundle.h"
+#include "platform/Serialization.h"
+
+void RegisterHostComponents()
+{
+    platform::ComponentRegistry::Register<WallpaperBundle>("WallpaperBundle");
+    platform::ComponentRegistry::Register<SharpFilter>("SharpFilter");
+    platform::ComponentRegistry::Register<SwitchPortrait>("SwitchPortrait");
+}
 
 void RegisterHostScreens() {}
