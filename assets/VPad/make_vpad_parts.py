@@ -13,7 +13,7 @@ import os
 SHEET = "VPad/VPadSheet#"
 CROSS = 300
 BUTTON = 160
-PILL = (192, 72)
+PILL = (160, 60)
 
 
 def rect(size):

@@ -18,13 +18,16 @@
 #include "host/GameMainPads.h"
 #include "host/GameMainView.h"
 #include "host/GameMainWallpapers.h"
+#include "host/GbEmulator.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/ui/RectTransform.h"
 #include "save/SaveDataManager.h"
 #include "save/SystemSaveData.h"
 
 // Binds the game view; loads, makes, places and shows the pad parts and the
-// wallpapers; follows the orientation and the settings every frame.
+// wallpapers; creates the host with the cartridge of `romName` (the demo
+// cartridge stands under every name) on the view's pictures; follows the
+// orientation and the settings every frame.
 class GameViewScreen : public GameScreenBase {
 public:
     using Label = GameMainView::Label;
@@ -45,6 +48,8 @@ public:
         landscapeScreenNo = screenNo;
         UpdateGbScreen();
         pads.UpdateVPadPosition(landscapeScreenNo);
+        if (SystemManager::GetScreenOrientation() == SystemManager::ScreenOrientation::Landscape)
+            GbEmulator::SetActiveScreenNo(landscapeScreenNo);
     }
     void OnClick(Label label, int index) { clicks.emplace_back(label, index); }
     void OnUpdateSaveData() { pads.UpdateVPadPosition(landscapeScreenNo); }
@@ -53,6 +58,9 @@ protected:
     std::vector<ViewType> GetBindViewList() override { return {ViewTypeOf<GameMainView>()}; }
     void Load() override
     {
+        GbEmulator::SetRomName(romName);
+        m_romAsset = ResourceManager::LoadAssetAsync<platform::TextAsset>(GbEmulator::GetRomFilePath());
+        AddLoadAwaitable(m_romAsset);
         for (const auto& handle : pads.LoadVPadRes()) AddLoadAwaitable(handle);
         wallpapers.Load();
     }
@@ -68,6 +76,11 @@ protected:
             landscapeScreenNo = save->GameViewSize == SystemSave::GameViewSize::x2 ? 1 : 0;
         pads.UpdateVPadPosition(landscapeScreenNo);
         wallpapers.Create(view);
+        if (auto rom = m_romAsset->Result())
+            GbEmulator::Create(rom->bytes,
+                               {view.GetObjLandscapeGbScreen1RawImg(), view.GetObjLandscapeGbScreen2RawImg(),
+                                view.GetObjPortraitGbScreen1RawImg()},
+                               view.GetObjPrevGbScreenRawImg(), Object(view.GetObjRootTransform()), nullptr);
         FollowOrientation();
         UpdateGbScreen();
         pads.UpdateVPadVisible();
@@ -102,13 +115,18 @@ protected:
     }
 
 private:
+    std::shared_ptr<ResourceHandle<std::shared_ptr<platform::TextAsset>>> m_romAsset;
+
     static platform::GameObject* Object(platform::ui::RectTransform* rect) { return rect ? rect->GetGameObject() : nullptr; }
     void FollowOrientation()
     {
-        if (SystemManager::GetScreenOrientation() == SystemManager::ScreenOrientation::Landscape)
+        if (SystemManager::GetScreenOrientation() == SystemManager::ScreenOrientation::Landscape) {
             View()->SetLandscapeMode();
-        else
+            GbEmulator::SetActiveScreenNo(landscapeScreenNo);
+        } else {
             View()->SetPortraitMode();
+            GbEmulator::SetActiveScreenNo(2);
+        }
     }
     void UpdateGbScreen()
     {
@@ -155,6 +173,9 @@ protected:
         Frames(2);
     }
     static SystemSaveData& Save() { return *SaveDataManager::SystemSaveData(); }
+    // The pad byte the demo cartridge read in the last frame (it stores it at
+    // C000 every frame), or -1 without a host.
+    static int DemoPad() { return GbEmulator::GetRam0().empty() ? -1 : GbEmulator::GetRam0()[0]; }
     GameMainView& View() { return *screen->View(); }
 
     static platform::Vector2 Centre(const platform::Component* control)
