@@ -21,22 +21,28 @@ void AudioClipDatas::Serialize(platform::Archive& archive)
 
 void AudioClipDatas::OnAfterDeserialize()
 {
-    BuildTemplates(m_audioBgmObjs, "Bgm", m_bgmTemplates);
-    BuildTemplates(m_audioSeObjs, "Se", m_seTemplates);
+    platform::GameObject* owner = GetGameObject();
+    if (!owner) return;
+    // A copy of a bundle already holds the copies of its templates (and no
+    // template where the original has none): nothing is loaded again.
+    platform::GameObject* holder = owner->FindChild(TemplatesName);
+    const bool copied = holder != nullptr;
+    if (!copied) holder = platform::GameObject::Create(TemplatesName, owner);
+    BuildTemplates(m_audioBgmObjs, "Bgm", *holder, copied, m_bgmTemplates);
+    BuildTemplates(m_audioSeObjs, "Se", *holder, copied, m_seTemplates);
 }
 
 void AudioClipDatas::BuildTemplates(const std::vector<std::optional<Slot>>& slots, const char* prefix,
+                                    platform::GameObject& holder, bool copied,
                                     std::vector<platform::Ref<platform::GameObject>>& out)
 {
     out.assign(slots.size(), {});
-    platform::GameObject* owner = GetGameObject();
-    if (!owner) return;
     for (std::size_t no = 0; no < slots.size(); ++no) {
         if (!slots[no]) continue;
         const std::string name = prefix + std::to_string(no);
-        // A copy of a bundle already holds the copies of its templates.
-        if (platform::GameObject* existing = owner->FindChild(name)) {
-            if (existing->GetComponent<platform::AudioSource>()) out[no] = existing;
+        if (copied) {
+            platform::GameObject* existing = holder.FindChild(name);
+            if (existing && existing->GetComponent<platform::AudioSource>()) out[no] = existing;
             continue;
         }
         const Slot& slot = *slots[no];
@@ -48,14 +54,14 @@ void AudioClipDatas::BuildTemplates(const std::vector<std::optional<Slot>>& slot
                          error.empty() ? "not a sound" : error.c_str());
             continue;
         }
-        platform::GameObject* holder = platform::GameObject::Create(name, owner);
-        holder->SetActive(false);
-        auto* player = holder->AddComponent<platform::AudioSource>();
+        platform::GameObject* soundTemplate = platform::GameObject::Create(name, &holder);
+        soundTemplate->SetActive(false);
+        auto* player = soundTemplate->AddComponent<platform::AudioSource>();
         player->clip = std::move(clip);
         player->SetVolume(slot.volume);
         player->SetLoop(slot.loop);
         player->playOnAwake = true;
-        out[no] = holder;
+        out[no] = soundTemplate;
     }
 }
 

@@ -11,8 +11,8 @@
 // numbers the core reports. The bundle layout lists, per number, the clip's
 // address, its own volume and whether it loops (null: an empty slot); when
 // the layout is read, each slot whose clip loads gets a sound template, an
-// inactive object under the bundle with an audio player that starts when an
-// object is made from it. A slot whose clip is missing or cannot be decoded
+// inactive object under the bundle's child "Templates" with an audio player
+// that starts when an object is made from it. A slot whose clip is missing or cannot be decoded
 // stays empty (reported on stderr).
 class AudioClipDatas : public platform::SerializedComponent {
 public:
@@ -37,9 +37,13 @@ public:
     void OnAfterDeserialize() override;
 
 private:
-    // Makes (or, in a copy of a bundle, finds) the templates of one list.
-    void BuildTemplates(const std::vector<std::optional<Slot>>& slots, const char* prefix,
-                        std::vector<platform::Ref<platform::GameObject>>& out);
+    // The child of the bundle that holds the templates.
+    static constexpr const char* TemplatesName = "Templates";
+
+    // Makes (or, in a copy of a bundle, finds) the templates of one list
+    // under `holder`.
+    void BuildTemplates(const std::vector<std::optional<Slot>>& slots, const char* prefix, platform::GameObject& holder,
+                        bool copied, std::vector<platform::Ref<platform::GameObject>>& out);
     static platform::GameObject* At(const std::vector<platform::Ref<platform::GameObject>>& list, int no);
 
     std::vector<platform::Ref<platform::GameObject>> m_bgmTemplates;

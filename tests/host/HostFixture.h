@@ -61,9 +61,11 @@ protected:
         platform::AssetLoader::ClearInjectedFailures();
     }
 
+    // A small screen: nothing here looks at the drawn picture, and drawing
+    // takes most of a frame's time.
     void Boot()
     {
-        application = std::make_unique<app::HeadlessApp>(platform::HeadlessBackend::Options{.width = 480, .height = 270});
+        application = std::make_unique<app::HeadlessApp>(platform::HeadlessBackend::Options{.width = 96, .height = 54});
         ASSERT_TRUE(application->Step(4));
     }
 
