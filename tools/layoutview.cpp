@@ -1,5 +1,5 @@
-// layoutview: shows one layout of the assets folder in a window, to check
-// stand-in assets by eye. Every button, toggle and drop-down reports what is
+// layoutview: shows one layout of the assets folder (or a template such as a
+// wallpaper or a pad part) in a window, to check stand-in assets by eye. Every button, toggle and drop-down reports what is
 // pressed on stdout ("click <path> <label name> <index>"). Not one of the
 // application's screens.
 #include <cstdio>
@@ -17,6 +17,7 @@
 #include "platform/Layout.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
@@ -149,6 +150,20 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "layoutview: %s\n", h.OperationException().value_or("the layout did not load").c_str());
                 failed = true;
                 return;
+            }
+            // A template without a canvas of its own (a wallpaper, a pad part)
+            // is shown on a canvas of the game screen's reference size for the
+            // window's shape, as the game screen holds it.
+            if (!layout->GetComponentInChildren<platform::ui::Canvas>(true)) {
+                platform::GameObject* canvas = platform::GameObject::Create("Canvas");
+                canvas->AddComponent<platform::ui::RectTransform>();
+                canvas->AddComponent<platform::ui::Canvas>();
+                auto* scaler = canvas->AddComponent<platform::ui::CanvasScaler>();
+                scaler->uiScaleMode = platform::ui::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+                const bool wide = width >= height;
+                scaler->referenceResolution = wide ? platform::Vector2{1920, 1080} : platform::Vector2{1080, 1920};
+                scaler->matchWidthOrHeight = wide ? 0.0f : 1.0f;
+                layout->SetParent(canvas);
             }
             table = layout->GetComponentInChildren<ViewComponentCollection>(true);
             HookControls(layout, table);

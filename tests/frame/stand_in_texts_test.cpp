@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "FrameFixture.h"
+#include "app/Application.h"
 #include "frame/BindMenuMessage.h"
 #include "frame/MessageTable.h"
 #include "platform/Layout.h"
@@ -60,7 +61,11 @@ TEST(StandInTexts, TheRuleTellsLanguageTextsFromDigitsAndSigns)
     for (const char* text : {"", "0", "12:30", "-", "100%", "1/2"}) EXPECT_FALSE(IsLanguageText(text)) << text;
 }
 
-class StandInTextsTest : public FrameFixture {};
+class StandInTextsTest : public FrameFixture {
+protected:
+    // The layouts hold the component kinds of every folder.
+    void SetUp() override { app::RegisterComponents(); }
+};
 
 TEST_F(StandInTextsTest, EveryTextALayoutShowsIsAMenuMessageInBothLanguages)
 {

@@ -42,6 +42,26 @@ TEST(LayoutView, ShowsALayoutAndReportsTheButtonsClicked)
     EXPECT_GT(button.b, 160);
 }
 
+TEST(LayoutView, ShowsATemplateWithoutACanvasOnOneOfTheGameScreensSize)
+{
+    platform::TempDataFolder scratch;
+    const std::string picture = scratch.Root() + "/wallpaper.png";
+    const Result r = RunViewer("--frames 5 --screenshot '" + picture + "' Wallpaper/WallpaperL001");
+    ASSERT_EQ(r.code, 0) << r.output;
+    const auto bytes = platform::DataFolder::ReadFile(picture, 16 << 20);
+    ASSERT_TRUE(bytes);
+    std::string error;
+    auto shot = platform::Texture2D::DecodePng(*bytes, error);
+    ASSERT_TRUE(shot) << error;
+    // The wallpaper fills the window: its dark background in a corner, its
+    // frame (1008 x 912 units, 504 x 456 pixels) around the centre.
+    const platform::Color32 corner = shot->GetPixel(20, 270), frame = shot->GetPixel(480 - 245, 270);
+    EXPECT_LT(corner.r, 40);
+    EXPECT_GT(corner.b, 50);
+    EXPECT_GT(frame.b, 180);
+    EXPECT_LT(frame.r, 90);
+}
+
 TEST(LayoutView, RefusesBadArgumentsAndMissingLayouts)
 {
     EXPECT_EQ(RunViewer("").code, 2);
