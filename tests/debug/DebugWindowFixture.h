@@ -148,7 +148,11 @@ protected:
         GameScreenManager::OpenScreen(std::make_shared<SubMenuScreen>(work), nullptr, nullptr, [work, answer] {
             *answer = (work->isDecide ? "picked " : "backed out ") + std::to_string(work->selectIndex);
         });
-        for (int i = 0; i < 120 && !(ListView() && ListView()->IsInteractable() && Selected()); ++i) Frames(1);
+        auto ready = [&] {
+            Selectable* s = Selected();
+            return ListView() && ListView()->IsInteractable() && s && !window->IsChild(s);
+        };
+        for (int i = 0; i < 120 && !ready(); ++i) Frames(1);
         return work;
     }
     std::shared_ptr<SubMenuView> ListView()
