@@ -61,7 +61,9 @@ protected:
 TEST_F(DbgWavTest, A256thOfASecondATickMakesASecondOfSamplesIn256Ticks)
 {
     DbgWav w;
+    w.m_param.m_nr10Lp = 1 << 30;  // a period longer than the run: its position counts the clocks
     Ticks(w, 256);
+    EXPECT_EQ(w.m_nr10FeqCnt, 4194304);
     EXPECT_NEAR(w.m_recordOfs / 2, 44100, 1);
     EXPECT_EQ(w.m_recordOfs % 2, 0);
     Ticks(w, 256);

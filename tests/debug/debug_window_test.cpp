@@ -10,6 +10,7 @@
 namespace {
 
 using Type = DebugWindowDrag::DragType;
+using W = DebugWindow;
 using platform::Vector2;
 
 class DebugWindowTest : public DebugWindowFixture {
@@ -240,6 +241,63 @@ TEST_F(DebugWindowTest, ARowOfFourSharesTheWidthAndPagesCountAndTurn)
     Frames(1);
     ASSERT_EQ(three->group->Count(), 1);
     EXPECT_EQ(static_cast<DebugWindow::ContentButton&>(*three->group->Contents()[0]).Control()->text->text, "on page 0");
+}
+
+TEST_F(DebugWindowTest, ItemsAddedToALiveRowOrPageWaitForItsNextControl)
+{
+    Boot();
+    auto row = W::HorizontalGroup()->Add(W::Button()->Text("a"));
+    auto page = W::Page()->AddPage([](W::Group& g) { g.Add(W::Label()); });
+    auto shared = std::make_shared<W::ContentHorizontalGroup::List>();
+    auto other = W::HorizontalGroup()->Contents(shared);  // the caller's own list
+    Items().Add({row, page, other});
+    OpenExpanded();
+    ASSERT_EQ(row->group->Count(), 1);
+    EXPECT_EQ(other->group->Count(), 0);
+    EXPECT_EQ(page->Control()->pageCount->text, "PAGE 1/1");
+
+    row->Add(W::Button()->Text("b"));
+    page->AddPage([](W::Group& g) { g.Add(W::Label()); });
+    shared->push_back(W::Button()->Text("c"));
+    Frames(1);
+    EXPECT_EQ(row->group->Count(), 1);
+    EXPECT_FLOAT_EQ(Width(row->group->Contents()[0]->GetBehaviour()), 400.0f);
+    EXPECT_EQ(page->Control()->pageCount->text, "PAGE 1/1");
+    EXPECT_EQ(other->group->Count(), 0);
+
+    for (W::Content* item : {static_cast<W::Content*>(row.get()), static_cast<W::Content*>(page.get()),
+                             static_cast<W::Content*>(other.get())})
+        item->DestroyComponents();
+    Frames(2);
+    ASSERT_EQ(row->group->Count(), 2);
+    EXPECT_FLOAT_EQ(Width(row->group->Contents()[1]->GetBehaviour()), 200.0f);
+    EXPECT_EQ(page->Control()->pageCount->text, "PAGE 1/2");
+    EXPECT_EQ(other->group->Count(), 1);
+}
+
+TEST_F(DebugWindowTest, ALabelTakesItsAlignmentAndOverflowAtCreation)
+{
+    Boot();
+    auto plain = W::Label()->Label("plain");
+    auto set = W::Label()
+                   ->Label("set")
+                   ->Alignment(platform::ui::TextAnchor::UpperRight)
+                   ->HorizontalOverflow(platform::ui::HorizontalWrapMode::Wrap)
+                   ->VerticalOverflow(platform::ui::VerticalWrapMode::Overflow);
+    auto empty = W::Label();
+    Items().Add({plain, set, empty});
+    OpenExpanded();
+    const platform::ui::Text* p = plain->Control()->text.Get();
+    EXPECT_EQ(p->alignment, platform::ui::TextAnchor::MiddleLeft);
+    EXPECT_EQ(p->horizontalOverflow, platform::ui::HorizontalWrapMode::Overflow);
+    EXPECT_EQ(p->verticalOverflow, platform::ui::VerticalWrapMode::Truncate);
+    const platform::ui::Text* s = set->Control()->text.Get();
+    EXPECT_EQ(s->text, "set");
+    EXPECT_EQ(s->alignment, platform::ui::TextAnchor::UpperRight);
+    EXPECT_EQ(s->horizontalOverflow, platform::ui::HorizontalWrapMode::Wrap);
+    EXPECT_EQ(s->verticalOverflow, platform::ui::VerticalWrapMode::Overflow);
+    EXPECT_EQ(empty->Control()->text->text, "");
+    EXPECT_EQ(plain->NextSelectObject(window->openButton.Get()), nullptr);  // nothing to select
 }
 
 TEST_F(DebugWindowTest, BoundValuesFollowTheirFunctionsAndPlainOnesStay)
