@@ -156,9 +156,9 @@ std::string CheckTogether(const Options& o)
 
 std::span<const OptionSpec> OptionTable() { return kTable; }
 
-std::string Usage(std::span<const OptionSpec> table)
+std::string Usage(std::span<const OptionSpec> table, const std::string& program)
 {
-    std::string line = "usage: gbcollection";
+    std::string line = "usage: " + program;
     std::string help;
     for (const OptionSpec& spec : table) {
         std::string shown = std::string(spec.name) + (spec.value ? std::string(" ") + spec.value : "");

@@ -60,8 +60,9 @@ struct OptionSpec {
 
 // The application's options, in the order the usage shows them.
 std::span<const OptionSpec> OptionTable();
-// "usage: gbcollection ...", one line, then a line per option.
-std::string Usage(std::span<const OptionSpec> table = OptionTable());
+// "usage: gbcollection ...", one line, then a line per option; a tool that
+// takes entries of the table names itself as `program`.
+std::string Usage(std::span<const OptionSpec> table = OptionTable(), const std::string& program = "gbcollection");
 
 // Reads a command line (without the program's name). None when it is bad:
 // `error` then says why (main prints it with the usage and exits with 2).
