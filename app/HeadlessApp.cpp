@@ -5,6 +5,7 @@
 #include <stb/stb_image_write.h>
 
 #include "app/Application.h"
+#include "platform/AchievementService.h"
 #include "platform/DataFolder.h"
 #include "platform/TypeName.h"
 
@@ -138,6 +139,7 @@ HeadlessApp::HeadlessApp(const Options& options) : m_options(options)
 
 void HeadlessApp::Boot(std::unique_ptr<ScriptedBackend> backend)
 {
+    platform::AchievementService::Begin(!m_options.signedOut);
     m_scripted = backend.get();
     m_backend = backend.get();
     m_engine = std::make_unique<platform::Engine>(std::move(backend));

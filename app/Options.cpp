@@ -100,6 +100,12 @@ bool TakeScreenshot(Options& o, const std::string& v, std::string& error)
     return true;
 }
 
+bool TakeSignedOut(Options& o, const std::string&, std::string&)
+{
+    o.signedOut = true;
+    return true;
+}
+
 bool TakeHelp(Options& o, const std::string&, std::string&)
 {
     o.help = true;
@@ -117,6 +123,7 @@ const OptionSpec kTable[] = {
      nullptr, TakeClick},
     {"--screenshot", "FILE[@FRAME]", "write the picture of FRAME (default: the last frame) to a PNG file", true, nullptr,
      TakeScreenshot},
+    {"--signed-out", nullptr, "start with the achievements service's user signed out", false, nullptr, TakeSignedOut},
     {"--help", nullptr, "show this and end", false, nullptr, TakeHelp},
 };
 

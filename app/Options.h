@@ -37,6 +37,7 @@ struct Options {
     std::string assets;         // the assets folder; empty: the built-in one
     std::vector<Click> clicks;
     std::vector<Screenshot> screenshots;
+    bool signedOut = false;     // the achievements service's user starts signed out
     bool help = false;
 
     // The frame a screenshot is taken at.

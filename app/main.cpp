@@ -9,6 +9,7 @@
 #include "app/Application.h"
 #include "app/HeadlessApp.h"
 #include "app/Options.h"
+#include "platform/AchievementService.h"
 #include "platform/DataFolder.h"
 #include "platform/Engine.h"
 #ifdef GB_HAVE_SDL
@@ -48,6 +49,7 @@ int RunWindow(const app::Options& o)
     }
     platform::DataFolder::SetPaths(data, data + "/Cache");
     app::SetAssetsPath(o.assets);
+    platform::AchievementService::Begin(!o.signedOut);
 
     platform::Engine engine(std::move(backend));
     app::RegisterApplication(engine);

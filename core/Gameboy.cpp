@@ -1,10 +1,16 @@
-// Construction, the host operations and the frame driver.
+// Creation, the host operations and the frame driver.
 #include "core/Gameboy.h"
 
 #include <algorithm>
 #include <utility>
 
 namespace GBE {
+
+std::unique_ptr<Gameboy> Gameboy::Create(std::vector<std::uint8_t> image, std::string name)
+{
+    if (image.size() < HEADER_SIZE) return nullptr;
+    return std::unique_ptr<Gameboy>(new Gameboy(std::move(image), std::move(name)));
+}
 
 Gameboy::Gameboy(std::vector<std::uint8_t> romData, std::string name)
 {
@@ -23,8 +29,6 @@ Gameboy::Gameboy(std::vector<std::uint8_t> romData, std::string name)
 
     m_name = std::move(name);
     Mem_Initialize(std::move(romData));
-    CreateOpCmdTbl();
-    CreateExOpCmdTbl();
     GpuInitialize();
 
     // State after the boot program (which is not run).
@@ -55,6 +59,29 @@ Gameboy::Gameboy(std::vector<std::uint8_t> romData, std::string name)
     // The title kind decides which reads pass through the title hooks.
     UpdateTitleHookPages();
     UpdateMemoryPages();
+}
+
+std::vector<std::uint8_t> Gameboy::TakeRomData()
+{
+    std::vector<std::uint8_t> image = std::move(m_romData);
+    m_romData.clear();
+    // The windows pointed into the image: from now on they show 0xFF.
+    m_romPage0Offset = m_romPage1Offset = -1;
+    UpdateMemoryPages();
+    return image;
+}
+
+bool Gameboy::SetSaveRam(std::span<const std::uint8_t> bytes)
+{
+    if (bytes.size() != m_saveRam.size()) return false;
+    // Copied into the array in place: the array and every view of it stay.
+    std::copy(bytes.begin(), bytes.end(), m_saveRam.begin());
+    return true;
+}
+
+Gameboy::CpuRegisters Gameboy::GetCpuRegisters() const
+{
+    return {m_regA, m_flags, m_regB, m_regC, m_regD, m_regE, m_regH, m_regL, m_regSP, m_regPC};
 }
 
 void Gameboy::SetInputPad(std::uint8_t pad0, std::uint8_t pad1)

@@ -16,27 +16,23 @@ namespace GBE {
 // The emulated machine: one object per running cartridge, built from the
 // cartridge image and its image name, driven one display frame per `run`.
 //
-// The state is kept in plain public fields because every unit of the core
-// (processor, bus, video, timers, title hooks, state image) and the host work on
-// it directly. Registers are ints kept in 0..255, addresses ints in 0..0xFFFF,
-// and every memory is allocated once, at construction. Nothing in the core
-// throws or reports errors: a damaged cartridge image runs as far as it goes.
+// The public part below is all a host, a tool or a fuzz target uses. The
+// machine state and the units that work on it (processor, bus, video, timers,
+// title hooks, state image) are private; every memory is allocated once, at
+// construction. Nothing in the core throws or reports errors on game data: a
+// damaged cartridge image runs as far as it goes.
 class Gameboy {
 public:
     // ---- Types -----------------------------------------------------------
 
-    using OpCmd = void (Gameboy::*)();
     using GameClearCallback = std::function<void()>;
     using BgmPlayCallback = std::function<int(int bgmNo)>;
     using BgmLoopOffCallback = std::function<void()>;
     using SePlayCallback = std::function<int(int seNo)>;
 
-    enum class eGameKind : int { Zolt1Jp = 0, Zolt2Jp = 1, Zolt3Jp = 2, Zolt1Eg = 3, Zolt2Eg = 4, Zolt3Eg = 5, Unknown = 6 };
-    enum class State : int { OPCODE = 0, STOPPED = 1, HALTED = 2 };
-    enum class Mode : int { HBlank = 0, VBlank = 1, OamSearch = 2, PixelTransfer = 3, Unknown = 4 };
-    // The value is the bit number in IF and IE.
-    enum class InterruptType : int { VBlank = 0, LCDC = 1, Timer = 2, Serial = 3, P10_13 = 4, Unknown = 5 };
+    // The bank controller a cartridge runs with (`Rom`: no banking).
     enum class RomType : int { Mbc1 = 0, Mbc2 = 1, Mbc3 = 2, Mbc5 = 3, Rom = 4 };
+    // The cartridge type codes of header byte 0x147 (see GBE_Gameboy_CartridgeType).
     enum class CartridgeType : int {
         ROM = 0,
         ROM_MBC1 = 1,
@@ -61,6 +57,167 @@ public:
         ROM_MBC5_RUMBLE_SRAM = 20,
         ROM_MBC5_RUMBLE_SRAM_BATTERY = 21,
     };
+
+    // One text overlay: single-byte data reads of the ROM offsets m_dataAdr to
+    // m_dataAdrE (inclusive; offsets into the cartridge image) return the bytes
+    // of m_msgAdr instead of the cartridge's. Mode 0 activates unconditionally,
+    // mode 1 only while the title's party test holds. The bytes are shared.
+    class MsgOverlap {
+    public:
+        MsgOverlap(int dataAdr, int dataAdrE, std::shared_ptr<const std::vector<std::uint8_t>> msgData, int mode)
+            : m_dataAdr(dataAdr), m_dataAdrE(dataAdrE), m_msgAdr(std::move(msgData)), m_mode(mode)
+        {
+        }
+        // Offsets in range and ordered, one byte per covered offset, mode 0 or 1.
+        bool IsWellFormed() const;
+
+        int m_dataAdr;
+        int m_dataAdrE;
+        std::shared_ptr<const std::vector<std::uint8_t>> m_msgAdr;
+        int m_mode;
+    };
+    using MsgOverlapTable = std::vector<MsgOverlap>;
+
+    // The processor registers as a tool prints them.
+    struct CpuRegisters {
+        int a, f, b, c, d, e, h, l;
+        std::uint16_t sp, pc;
+    };
+
+    // ---- Constants -------------------------------------------------------
+
+    // Bits of SetInputPad's two nibbles.
+    static constexpr int c_pad0_right_bit = 1;
+    static constexpr int c_pad0_left_bit = 2;
+    static constexpr int c_pad0_up_bit = 4;
+    static constexpr int c_pad0_down_bit = 8;
+    static constexpr int c_pad1_a_bit = 1;
+    static constexpr int c_pad1_b_bit = 2;
+    static constexpr int c_pad1_select_bit = 4;
+    static constexpr int c_pad1_start_bit = 8;
+
+    // The picture `run` draws.
+    static constexpr int SCREEN_WIDTH = 160;
+    static constexpr int SCREEN_HEIGHT = 144;
+    static constexpr int PIXEL_COUNT = SCREEN_WIDTH * SCREEN_HEIGHT;
+
+    // The fewest bytes an image needs: its header runs up to 0x149.
+    static constexpr std::size_t HEADER_SIZE = 0x14A;
+
+    // ---- Construction ----------------------------------------------------
+
+    // Builds the machine from the cartridge image and the image name that
+    // selects the title kind, or answers none when the image is shorter than
+    // HEADER_SIZE (it cannot be set up). Any longer image is taken, however
+    // truncated or over-claiming: reads beyond its bytes give 0xFF.
+    static std::unique_ptr<Gameboy> Create(std::vector<std::uint8_t> image, std::string name);
+    Gameboy(const Gameboy&) = delete;
+    Gameboy& operator=(const Gameboy&) = delete;
+    ~Gameboy() = default;
+
+    // ---- Running ---------------------------------------------------------
+
+    // Runs max(spdMode, 1) display frames; only the last one is drawn into
+    // `outputBuffer` (PIXEL_COUNT colours, the bottom line first).
+    void run(std::span<Color> outputBuffer, int spdMode);
+    // Direction nibble (Right 1, Left 2, Up 4, Down 8) and button nibble (A 1,
+    // B 2, Select 4, Start 8), 1 = pressed.
+    void SetInputPad(std::uint8_t pad0, std::uint8_t pad1);
+    // The events raised inside `run`; set all four right after Create. The
+    // game-clear callback must be set before the first `run`; the others are
+    // skipped while unset.
+    void SetGameClearCallback(GameClearCallback cb) { m_gameClearCallback = std::move(cb); }
+    void SetBgmPlayCallback(BgmPlayCallback cb) { m_bgmPlayCallback = std::move(cb); }
+    void SetBgmLoopOffCallback(BgmLoopOffCallback cb) { m_bgmLoopOffCallback = std::move(cb); }
+    void SetSePlayCallback(SePlayCallback cb) { m_sePlayCallback = std::move(cb); }
+    // Hands the core this cartridge's overlay table (right after Create,
+    // before any SetSaveBuff, which resolves saved overlay starts through it).
+    // A table with a malformed entry is refused and the core keeps none. The
+    // active overlays are dropped either way.
+    bool SetMsgOverlapTable(MsgOverlapTable table);
+
+    // ---- Suspend-state image ---------------------------------------------
+
+    // The whole machine state, big-endian, with its check value at offset 4:
+    // 51,111 bytes + cartridge RAM + 4 per active overlay.
+    std::vector<std::uint8_t> GetSaveBuff();
+    // Version and check value only.
+    static bool CheckSaveBuff(std::span<const std::uint8_t> buff);
+    // Restores an image written by GetSaveBuff on a core of this cartridge.
+    // The quick-save numbers are cleared first; an image that is not exactly
+    // such an image (version, check value, length, array counts, any value the
+    // core could not hold between frames) restores nothing else and gives
+    // false, leaving the machine as it was.
+    bool SetSaveBuff(std::span<const std::uint8_t> buff);
+    // The music and effect in play, carried in the next GetSaveBuff; after a
+    // SetSaveBuff, the ones it restored.
+    void SetQuickSaveBgmNo(int no, float ofs)
+    {
+        m_quickSaveBgmNo = no;
+        m_quickSaveBgmOfs = ofs;
+    }
+    void SetQuickSaveSeNo(int no, float ofs)
+    {
+        m_quickSaveSeNo = no;
+        m_quickSaveSeOfs = ofs;
+    }
+    int GetQuickSaveBgmNo() const { return m_quickSaveBgmNo; }
+    float GetQuickSaveBgmOfs() const { return m_quickSaveBgmOfs; }
+    int GetQuickSaveSeNo() const { return m_quickSaveSeNo; }
+    float GetQuickSaveSeOfs() const { return m_quickSaveSeOfs; }
+    // The title extension flags (kept by the host in the battery RAM file).
+    int GetExtParam() const { return m_extParam; }
+    void SetExtParam(int param) { m_extParam = param; }
+
+    // ---- Cartridge RAM ---------------------------------------------------
+
+    // Set by every stored cartridge RAM byte until cleared.
+    bool IsWriteSaveRam() const { return m_isWriteSaveRam; }
+    void ClearIsWriteSaveRam() { m_isWriteSaveRam = false; }
+    // The cartridge RAM (empty when the cartridge has none); valid as long as
+    // the core (the array is never replaced, only its bytes change).
+    std::span<const std::uint8_t> GetSaveRam() const { return m_saveRam; }
+    // Replaces every byte of the cartridge RAM with `bytes`, which must have
+    // its exact length (else nothing changes and the answer is false). The
+    // written flag is left as it is: this is the host's copy, not a game write.
+    bool SetSaveRam(std::span<const std::uint8_t> bytes);
+
+    // ---- What the host and tools read ------------------------------------
+
+    // Header facts: the title (header bytes as UTF-8), the controller and the
+    // bank counts (ROM banks 0 for an unknown size code).
+    const std::string& GetRomTitle() const { return m_romTitle; }
+    RomType GetRomType() const { return m_romType; }
+    int GetRomBanks() const { return m_romBanks; }
+    int GetRamBanks() const { return m_ramBanks; }
+    // Display shade 0, the lightest: the colour of an empty picture.
+    Color GetClrColor() const { return m_pltColor[0]; }
+    // Work RAM C000-CFFF; valid as long as the core.
+    std::span<const std::uint8_t> GetRam0() const { return m_ram0; }
+    // The cartridge image, valid until TakeRomData. TakeRomData moves it out
+    // (to build a fresh core of the same cartridge); this core then reads 0xFF
+    // wherever ROM was and is fit only to be dropped.
+    std::span<const std::uint8_t> GetRomData() const { return m_romData; }
+    std::vector<std::uint8_t> TakeRomData();
+    CpuRegisters GetCpuRegisters() const;
+    // Instructions executed since construction (idle steps not counted).
+    std::uint64_t GetExecutedInstructions() const { return m_execCount; }
+
+private:
+    // The tests' view of the internals (tests/core).
+    friend struct GameboyTestAccess;
+
+    Gameboy(std::vector<std::uint8_t> romData, std::string name);
+
+    // ---- Types -----------------------------------------------------------
+
+    using OpCmd = void (Gameboy::*)();
+
+    enum class eGameKind : int { Zolt1Jp = 0, Zolt2Jp = 1, Zolt3Jp = 2, Zolt1Eg = 3, Zolt2Eg = 4, Zolt3Eg = 5, Unknown = 6 };
+    enum class State : int { OPCODE = 0, STOPPED = 1, HALTED = 2 };
+    enum class Mode : int { HBlank = 0, VBlank = 1, OamSearch = 2, PixelTransfer = 3, Unknown = 4 };
+    // The value is the bit number in IF and IE.
+    enum class InterruptType : int { VBlank = 0, LCDC = 1, Timer = 2, Serial = 3, P10_13 = 4, Unknown = 5 };
     // Per-channel synthesis record of the sound unit. The core produces no
     // audio (the host plays recordings), so nothing reads these; the records
     // are created once with the machine.
@@ -98,26 +255,6 @@ public:
         std::uint8_t m_x = 0, m_y = 0, m_tileNo = 0, m_att = 0, m_index = 0;
     };
 
-    // One text overlay: single-byte data reads of the ROM offsets m_dataAdr to
-    // m_dataAdrE (inclusive; offsets into the cartridge image) return the bytes
-    // of m_msgAdr instead of the cartridge's. Mode 0 activates unconditionally,
-    // mode 1 only while the title's party test holds. The bytes are shared.
-    class MsgOverlap {
-    public:
-        MsgOverlap(int dataAdr, int dataAdrE, std::shared_ptr<const std::vector<std::uint8_t>> msgData, int mode)
-            : m_dataAdr(dataAdr), m_dataAdrE(dataAdrE), m_msgAdr(std::move(msgData)), m_mode(mode)
-        {
-        }
-        // Offsets in range and ordered, one byte per covered offset, mode 0 or 1.
-        bool IsWellFormed() const;
-
-        int m_dataAdr;
-        int m_dataAdrE;
-        std::shared_ptr<const std::vector<std::uint8_t>> m_msgAdr;
-        int m_mode;
-    };
-    using MsgOverlapTable = std::vector<MsgOverlap>;
-
     // What a title's read functions look at (GameboyHooks.cpp), and the
     // suspend image's fields as values (GameboySaveState.cpp).
     struct TitlePatches;
@@ -130,15 +267,6 @@ public:
     static constexpr int FLAGS_H_POS = 5;
     static constexpr int FLAGS_C_POS = 4;
 
-    static constexpr int c_pad0_right_bit = 1;
-    static constexpr int c_pad0_left_bit = 2;
-    static constexpr int c_pad0_up_bit = 4;
-    static constexpr int c_pad0_down_bit = 8;
-    static constexpr int c_pad1_a_bit = 1;
-    static constexpr int c_pad1_b_bit = 2;
-    static constexpr int c_pad1_select_bit = 4;
-    static constexpr int c_pad1_start_bit = 8;
-
     static constexpr int InterruptTypeNum = 5;
 
     static constexpr int m_memDataTop = 0xFE00;
@@ -148,71 +276,22 @@ public:
     static constexpr int OAMRAM_SIZE = 160;
 
     // I/O registers: NAME_ADR is the address, NAME_OFS the index into m_memData.
+#define GBE_IO_REGISTERS(X) \
+    X(SB, 0xFF01) X(SC, 0xFF02) X(DIV, 0xFF04) X(TIMA, 0xFF05) X(TMA, 0xFF06) X(TAC, 0xFF07) \
+    X(IF, 0xFF0F) X(NR10, 0xFF10) X(NR11, 0xFF11) X(NR12, 0xFF12) X(NR13, 0xFF13) X(NR14, 0xFF14) \
+    X(NR21, 0xFF16) X(NR22, 0xFF17) X(NR23, 0xFF18) X(NR24, 0xFF19) X(NR30, 0xFF1A) X(NR31, 0xFF1B) \
+    X(NR32, 0xFF1C) X(NR33, 0xFF1D) X(NR34, 0xFF1E) X(NR41, 0xFF20) X(NR42, 0xFF21) X(NR43, 0xFF22) \
+    X(NR44, 0xFF23) X(NR50, 0xFF24) X(NR51, 0xFF25) X(NR52, 0xFF26) X(WEVRAM, 0xFF30) \
+    X(LCDC, 0xFF40) X(STAT, 0xFF41) X(SCY, 0xFF42) X(SCX, 0xFF43) X(LY, 0xFF44) X(LYC, 0xFF45) \
+    X(DMA, 0xFF46) X(BGP, 0xFF47) X(OBP0, 0xFF48) X(OBP1, 0xFF49) X(WY, 0xFF4A) X(WX, 0xFF4B) \
+    X(KEY1, 0xFF4D) X(VBK, 0xFF4F) X(FF50, 0xFF50) X(HDMA1, 0xFF51) X(HDMA2, 0xFF52) \
+    X(HDMA3, 0xFF53) X(HDMA4, 0xFF54) X(HDMA5, 0xFF55) X(BG_PLT_IDX, 0xFF68) X(BG_PLT_DAT, 0xFF69) \
+    X(OAM_PLT_IDX, 0xFF6A) X(OAM_PLT_DAT, 0xFF6B) X(FF6C, 0xFF6C) X(SVBK, 0xFF70) X(FF72, 0xFF72) \
+    X(FF73, 0xFF73) X(FF74, 0xFF74) X(FF75, 0xFF75) X(FF76, 0xFF76) X(FF77, 0xFF77) X(IE, 0xFFFF)
 #define GBE_REGISTER(name, adr) \
     static constexpr int name##_ADR = adr; \
     static constexpr int name##_OFS = adr - 0xFE00;
-    GBE_REGISTER(SB, 0xFF01)
-    GBE_REGISTER(SC, 0xFF02)
-    GBE_REGISTER(DIV, 0xFF04)
-    GBE_REGISTER(TIMA, 0xFF05)
-    GBE_REGISTER(TMA, 0xFF06)
-    GBE_REGISTER(TAC, 0xFF07)
-    GBE_REGISTER(IF, 0xFF0F)
-    GBE_REGISTER(NR10, 0xFF10)
-    GBE_REGISTER(NR11, 0xFF11)
-    GBE_REGISTER(NR12, 0xFF12)
-    GBE_REGISTER(NR13, 0xFF13)
-    GBE_REGISTER(NR14, 0xFF14)
-    GBE_REGISTER(NR21, 0xFF16)
-    GBE_REGISTER(NR22, 0xFF17)
-    GBE_REGISTER(NR23, 0xFF18)
-    GBE_REGISTER(NR24, 0xFF19)
-    GBE_REGISTER(NR30, 0xFF1A)
-    GBE_REGISTER(NR31, 0xFF1B)
-    GBE_REGISTER(NR32, 0xFF1C)
-    GBE_REGISTER(NR33, 0xFF1D)
-    GBE_REGISTER(NR34, 0xFF1E)
-    GBE_REGISTER(NR41, 0xFF20)
-    GBE_REGISTER(NR42, 0xFF21)
-    GBE_REGISTER(NR43, 0xFF22)
-    GBE_REGISTER(NR44, 0xFF23)
-    GBE_REGISTER(NR50, 0xFF24)
-    GBE_REGISTER(NR51, 0xFF25)
-    GBE_REGISTER(NR52, 0xFF26)
-    GBE_REGISTER(WEVRAM, 0xFF30)
-    GBE_REGISTER(LCDC, 0xFF40)
-    GBE_REGISTER(STAT, 0xFF41)
-    GBE_REGISTER(SCY, 0xFF42)
-    GBE_REGISTER(SCX, 0xFF43)
-    GBE_REGISTER(LY, 0xFF44)
-    GBE_REGISTER(LYC, 0xFF45)
-    GBE_REGISTER(DMA, 0xFF46)
-    GBE_REGISTER(BGP, 0xFF47)
-    GBE_REGISTER(OBP0, 0xFF48)
-    GBE_REGISTER(OBP1, 0xFF49)
-    GBE_REGISTER(WY, 0xFF4A)
-    GBE_REGISTER(WX, 0xFF4B)
-    GBE_REGISTER(KEY1, 0xFF4D)
-    GBE_REGISTER(VBK, 0xFF4F)
-    GBE_REGISTER(FF50, 0xFF50)
-    GBE_REGISTER(HDMA1, 0xFF51)
-    GBE_REGISTER(HDMA2, 0xFF52)
-    GBE_REGISTER(HDMA3, 0xFF53)
-    GBE_REGISTER(HDMA4, 0xFF54)
-    GBE_REGISTER(HDMA5, 0xFF55)
-    GBE_REGISTER(BG_PLT_IDX, 0xFF68)
-    GBE_REGISTER(BG_PLT_DAT, 0xFF69)
-    GBE_REGISTER(OAM_PLT_IDX, 0xFF6A)
-    GBE_REGISTER(OAM_PLT_DAT, 0xFF6B)
-    GBE_REGISTER(FF6C, 0xFF6C)
-    GBE_REGISTER(SVBK, 0xFF70)
-    GBE_REGISTER(FF72, 0xFF72)
-    GBE_REGISTER(FF73, 0xFF73)
-    GBE_REGISTER(FF74, 0xFF74)
-    GBE_REGISTER(FF75, 0xFF75)
-    GBE_REGISTER(FF76, 0xFF76)
-    GBE_REGISTER(FF77, 0xFF77)
-    GBE_REGISTER(IE, 0xFFFF)
+    GBE_IO_REGISTERS(GBE_REGISTER)
 #undef GBE_REGISTER
 
     // Access flags of m_memType.
@@ -220,47 +299,16 @@ public:
     static constexpr std::uint8_t MEM_TYPE_SPECIAL_READ = 2;
     static constexpr std::uint8_t MEM_TYPE_WRITE_IGNORED = 4;
 
-    static constexpr int SCREEN_WIDTH = 160;
-    static constexpr int SCREEN_HEIGHT = 144;
-    static constexpr int PIXEL_COUNT = SCREEN_WIDTH * SCREEN_HEIGHT;
-
     // The four display shades, lightest first, as 0xRRGGBB.
     static constexpr std::array<std::uint32_t, 4> COLORS = {0xE6F8DA, 0x99C886, 0x437969, 0x051F2A};
 
     // Clocks charged per opcode, before its handler runs.
     static const std::array<int, 256> opCmdClock;
     static const std::array<int, 256> exOpCmdClock;
-
-    // ---- Construction and host operations --------------------------------
-
-    // Builds the machine from the cartridge image (moved in, or copied when the
-    // caller keeps its own) and the image name that selects the title kind.
-    Gameboy(std::vector<std::uint8_t> romData, std::string name);
-    Gameboy(const Gameboy&) = delete;
-    Gameboy& operator=(const Gameboy&) = delete;
-
-    // Runs max(spdMode, 1) display frames; only the last one is drawn into
-    // `outputBuffer` (160 x 144 colours, the bottom line first).
-    void run(std::span<Color> outputBuffer, int spdMode);
-    // Direction nibble (Right 1, Left 2, Up 4, Down 8) and button nibble (A 1,
-    // B 2, Select 4, Start 8), 1 = pressed.
-    void SetInputPad(std::uint8_t pad0, std::uint8_t pad1);
-
-    void ClearIsWriteSaveRam() { m_isWriteSaveRam = false; }
-    bool IsWriteSaveRam() const { return m_isWriteSaveRam; }
-    const std::string& GetName() const { return m_name; }
-    const std::vector<std::uint8_t>& GetRomData() const { return m_romData; }
-    std::vector<std::uint8_t>& GetSaveRam() { return m_saveRam; }
-    std::vector<std::uint8_t>& GetRam0() { return m_ram0; }
-    std::vector<std::uint8_t>& GetRam1() { return m_ram1; }
-    std::vector<std::uint8_t>& GetMemData() { return m_memData; }
-    std::vector<std::uint8_t>& GetVram0Data() { return m_vram0; }
-    void SetGameClearCallback(GameClearCallback cb) { m_gameClearCallback = std::move(cb); }
-    void SetBgmPlayCallback(BgmPlayCallback cb) { m_bgmPlayCallback = std::move(cb); }
-    void SetBgmLoopOffCallback(BgmLoopOffCallback cb) { m_bgmLoopOffCallback = std::move(cb); }
-    void SetSePlayCallback(SePlayCallback cb) { m_sePlayCallback = std::move(cb); }
-    int GetExtParam() const { return m_extParam; }
-    void SetExtParam(int param) { m_extParam = param; }
+    // The main and the 0xCB-prefixed opcode handlers, one table each for the
+    // whole process (they never change).
+    static const std::array<OpCmd, 256> opCmdTbl;
+    static const std::array<OpCmd, 256> exOpCmdTbl;
 
     // ---- Processor: execution loops and interrupts -----------------------
 
@@ -292,8 +340,6 @@ public:
     bool Mem_isIme() const { return m_ime; }
     bool Mem_isHaltBug() const { return (m_memData[IE_OFS] & m_memData[IF_OFS] & 0x1F) != 0 && !m_ime; }
     bool speedMode_onStop();
-    void CreateOpCmdTbl();
-    void CreateExOpCmdTbl();
 
 #define GBE_DECLARE_HANDLERS(n) void OpCmd##n(); void ExOpCmd##n();
     GBE_FOR_EACH_OPCODE(GBE_DECLARE_HANDLERS)
@@ -322,7 +368,6 @@ public:
     // ---- Video unit ------------------------------------------------------
 
     void GpuInitialize();
-    Color GetClrColor() const { return m_pltColor[0]; }
     void UpdateLCDCParam();
     bool LcdUpdate();
     void disableLcd();
@@ -369,11 +414,6 @@ public:
     void UpdateZolt1Eraser99();
     void MemSetByteBgmForced(int value);
     void MemOverlapInitialize() {}
-    // Hands the core this cartridge's overlay table (the host does so right
-    // after construction, before any SetSaveBuff, which resolves saved overlay
-    // starts through it). A table with a malformed entry is refused and the
-    // core keeps none. The active overlays are dropped either way.
-    bool SetMsgOverlapTable(MsgOverlapTable table);
     const MsgOverlapTable& GetMsgOverlapTable() const { return m_msgOverlapTable; }
 
     // ---- Suspend-state image ---------------------------------------------
@@ -381,30 +421,6 @@ public:
     static constexpr int m_quickSaveVersion = 0x01000002;
     // 51,111 bytes + cartridge RAM + 4 per active overlay.
     int GetSaveBuffSize() const;
-    // The whole machine state, big-endian, with its check value at offset 4.
-    std::vector<std::uint8_t> GetSaveBuff();
-    // Version and check value only.
-    static bool CheckSaveBuff(std::span<const std::uint8_t> buff);
-    // Restores an image written by GetSaveBuff on a core of this cartridge.
-    // The quick-save numbers are cleared first; an image that is not exactly
-    // such an image (version, check value, length, array counts, any value the
-    // core could not hold between frames) restores nothing else and gives
-    // false, leaving the machine as it was.
-    bool SetSaveBuff(std::span<const std::uint8_t> buff);
-    void SetQuickSaveBgmNo(int no, float ofs)
-    {
-        m_quickSaveBgmNo = no;
-        m_quickSaveBgmOfs = ofs;
-    }
-    void SetQuickSaveSeNo(int no, float ofs)
-    {
-        m_quickSaveSeNo = no;
-        m_quickSaveSeOfs = ofs;
-    }
-    int GetQuickSaveBgmNo() const { return m_quickSaveBgmNo; }
-    float GetQuickSaveBgmOfs() const { return m_quickSaveBgmOfs; }
-    int GetQuickSaveSeNo() const { return m_quickSaveSeNo; }
-    float GetQuickSaveSeOfs() const { return m_quickSaveSeOfs; }
 
     // ---- Processor state -------------------------------------------------
 
@@ -422,11 +438,8 @@ public:
     int interruptFlag = 0;
     int interruptEnabled = 0;
     InterruptType requestedIrq = InterruptType::Unknown;
-    std::array<OpCmd, 256> opCmdTbl{};
-    std::array<OpCmd, 256> exOpCmdTbl{};
     int m_spdMode = 1;
-    // Instructions executed since construction (idle steps not counted); read
-    // by the runner's benchmark.
+    // Instructions executed since construction (idle steps not counted).
     std::uint64_t m_execCount = 0;
 
     // ---- Frame driver ----------------------------------------------------
@@ -525,7 +538,7 @@ public:
     int m_ramBankAdd = 0;
     bool m_isWriteSaveRam = false;
 
-    // ---- Fields the host reads -------------------------------------------
+    // ---- Title extension flags and the quick-save values -------------------
 
     int m_extParam = 0;
     int m_quickSaveBgmNo = 0;
@@ -547,11 +560,10 @@ public:
 
     // Re-derives the ROM windows and the direct-access page tables from the
     // bank offsets, the title kind and the memory arrays. Called after every
-    // bank register write; must be called again whenever a memory array is
-    // replaced or a bank offset is set from outside (state restore).
+    // bank register write, and by every operation that replaces a memory array,
+    // the image or a bank offset (construction, state restore, TakeRomData).
     void UpdateMemoryPages();
 
-private:
     static constexpr int ROM_WINDOW_SIZE = 0x4000;
 
     // The body of opcode N. It works on `credit`, the clock credit
@@ -559,6 +571,32 @@ private:
     // `b2` are the operand bytes of the fetch window (m_pcMemCahce1 and 2).
     template <int N> void OpCmdT(int& credit, WriteThroughPc& pc, int b1, int b2);
     template <int N> void ExOpCmdT();
+
+    // What the opcode bodies share (GameboyOpCmdImpl.h). Register fields:
+    // 0 B, 1 C, 2 D, 3 E, 4 H, 5 L, 6 the byte at HL, 7 A; register pairs:
+    // 0 BC, 1 DE, 2 HL, 3 SP; conditions: 0 NZ, 1 Z, 2 NC, 3 C.
+    static constexpr int FZ = 1 << FLAGS_Z_POS;
+    static constexpr int FN = 1 << FLAGS_N_POS;
+    static constexpr int FH = 1 << FLAGS_H_POS;
+    static constexpr int FC = 1 << FLAGS_C_POS;
+    static int ZeroFlag(int r);
+    static int CarryIn(const Gameboy& g);
+    template <int R> static int& Reg(Gameboy& g);
+    static int HL(const Gameboy& g);
+    static void SetHL(Gameboy& g, int v);
+    template <int R> static int ReadR(Gameboy& g);
+    template <int R> static void WriteR(Gameboy& g, int v);
+    template <int P> static int ReadRR(const Gameboy& g);
+    template <int P> static void WriteRR(Gameboy& g, int v);
+    template <int CC> static bool Cond(const Gameboy& g);
+    static int Imm8(WriteThroughPc& pc, int b1);
+    static int Imm16(WriteThroughPc& pc, int b1, int b2);
+    static void Push(Gameboy& g, int v);
+    static int Pop(Gameboy& g);
+    template <int K> static void Alu(Gameboy& g, int s);
+    template <int K> static int Shift(Gameboy& g, int x);
+    static int SpPlusOffset(Gameboy& g, WriteThroughPc& pc, int b1);
+    static void Daa(Gameboy& g);
 
     void UpdateProcess(int updateClock, int clockStep);
     void RunCredit();

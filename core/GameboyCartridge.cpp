@@ -45,8 +45,6 @@ bool InRange(CT t, CT first, CT last)
     return static_cast<int>(t) >= static_cast<int>(first) && static_cast<int>(t) <= static_cast<int>(last);
 }
 
-constexpr int HEADER_END = 0x14A;  // an image needs at least this many bytes for its header
-
 }  // namespace
 
 // ---- Type codes ---------------------------------------------------------------
@@ -133,13 +131,12 @@ void Gameboy::ReadCartridgeHeader()
     m_ramBankAdd = 0;
     m_saveRamBank = 0;
 
-    // An image too short to hold a header runs as plain ROM.
-    const bool hasHeader = m_romData.size() >= static_cast<std::size_t>(HEADER_END);
-    const CartridgeType type = hasHeader ? Types::getById(m_romData[0x147]) : CT::ROM;
+    // Create takes no image shorter than the header.
+    const CartridgeType type = Types::getById(m_romData[0x147]);
 
     // Header bytes are character codes 0-255; kept as UTF-8.
     m_romTitle.clear();
-    for (std::size_t a = 0x134; a <= 0x142 && a < m_romData.size() && m_romData[a] != 0; ++a) {
+    for (std::size_t a = 0x134; a <= 0x142 && m_romData[a] != 0; ++a) {
         const unsigned c = m_romData[a];
         if (c < 0x80) {
             m_romTitle += static_cast<char>(c);
@@ -149,8 +146,8 @@ void Gameboy::ReadCartridgeHeader()
         }
     }
 
-    m_romBanks = hasHeader ? RomBanksFromCode(m_romData[0x148]) : 0;
-    m_ramBanks = hasHeader ? RamBanksFromCode(m_romData[0x149]) : 0;
+    m_romBanks = RomBanksFromCode(m_romData[0x148]);
+    m_ramBanks = RamBanksFromCode(m_romData[0x149]);
     if (m_ramBanks == 0 && Types::isRam(type)) m_ramBanks = 1;
 
     m_saveRam.clear();

@@ -59,12 +59,14 @@ inline std::uint64_t Load8(const std::uint8_t* from)
     return bytes;
 }
 
-// Whether the 160 bytes at a and b are equal (OAM against the copy the sprite
+// Whether the N bytes at a and b are equal (OAM against the copy the sprite
 // selection was worked out from), compared eight at a time.
+template <int N>
 inline bool SameBytes(const std::uint8_t* a, const std::uint8_t* b)
 {
+    static_assert(N % 8 == 0);
     std::uint64_t diff = 0;
-    for (int i = 0; i < Gameboy::OAMRAM_SIZE; i += 8) diff |= Load8(a + i) ^ Load8(b + i);
+    for (int i = 0; i < N; i += 8) diff |= Load8(a + i) ^ Load8(b + i);
     return diff == 0;
 }
 
@@ -196,7 +198,7 @@ bool Gameboy::OamSearch_Tick()
 {
     const std::uint8_t* oam = m_memData.data() + OAMRAM_OFS;
     const int height = m_lcdcSpriteHeight;
-    if (height != m_oamLinesHeight || !SameBytes(oam, m_oamLinesOam.data())) {
+    if (height != m_oamLinesHeight || !SameBytes<OAMRAM_SIZE>(oam, m_oamLinesOam.data())) {
         std::memcpy(m_oamLinesOam.data(), oam, OAMRAM_SIZE);
         m_oamLinesHeight = height;
         for (auto& l : m_oamLines) l.count = 0;

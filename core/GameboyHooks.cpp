@@ -9,35 +9,14 @@
 namespace GBE {
 namespace {
 
-using Kind = Gameboy::eGameKind;
-
-struct RequestBytes {
-    int bgm;
-    int se;
-};
-
-// Music and effect request bytes by title kind; none for Unknown.
-RequestBytes RequestBytesOf(Kind kind)
-{
-    switch (kind) {
-    case Kind::Zolt1Jp:
-    case Kind::Zolt1Eg: return {0xFFE0, 0xFFE4};
-    case Kind::Zolt2Jp:
-    case Kind::Zolt2Eg: return {0xFFB0, 0xFFB2};
-    case Kind::Zolt3Jp:
-    case Kind::Zolt3Eg: return {0xFFBA, 0xFFBC};
-    case Kind::Unknown: break;
-    }
-    return {-1, -1};
-}
-
 constexpr int NO_OFFSET = -1;
 // The largest ROM offset a bank controller can map, plus one (MBC5: 512 banks).
 constexpr long ROM_OFFSET_LIMIT = 0x800000;
 
 }  // namespace
 
-// What each title's read function looks at, all as offsets into the image.
+// What each title's read function looks at, all as offsets into the image,
+// and the title's music and effect request bytes.
 struct Gameboy::TitlePatches {
     long gameClear;
     long loopOff;
@@ -45,34 +24,55 @@ struct Gameboy::TitlePatches {
     long zoneClear[2];         // reads that clear the zone and item-seen flags
     long zoneSet;              // the read that sets the zone flag
     int overlayEndPc;          // an overlay ends at its last byte only with this PC (-1: any PC)
+
+    static const TitlePatches Qrn1, Qrn2, Qrn3, Wtb1, Wtb2, Wtb3;
+    // None for Unknown.
+    static const TitlePatches* Of(eGameKind kind);
+
+    struct RequestBytes {
+        int bgm;
+        int se;
+    };
+    // Music and effect request bytes by title kind; none (-1) for Unknown.
+    static RequestBytes RequestBytesOf(eGameKind kind);
 };
 
-namespace {
-
 // clang-format off
-constexpr Gameboy::TitlePatches kQrn1{0x16298, NO_OFFSET, true,  {0x150DC, 0x17788}, 0x178A8, -1};
-constexpr Gameboy::TitlePatches kQrn2{0x2B818, NO_OFFSET, false, {NO_OFFSET, NO_OFFSET}, NO_OFFSET, -1};
-constexpr Gameboy::TitlePatches kQrn3{0x27282, 0x27200,   false, {NO_OFFSET, NO_OFFSET}, NO_OFFSET, 0x32FB};
-constexpr Gameboy::TitlePatches kWtb1{0x1621A, NO_OFFSET, false, {0x1512F, 0x17756}, 0x178AF, -1};
-constexpr Gameboy::TitlePatches kWtb2{0x3D945, NO_OFFSET, false, {NO_OFFSET, NO_OFFSET}, NO_OFFSET, -1};
-constexpr Gameboy::TitlePatches kWtb3{0x3BC94, 0x3BC47,   false, {NO_OFFSET, NO_OFFSET}, NO_OFFSET, 0x3215};
+const Gameboy::TitlePatches Gameboy::TitlePatches::Qrn1{0x16298, NO_OFFSET, true,  {0x150DC, 0x17788}, 0x178A8, -1};
+const Gameboy::TitlePatches Gameboy::TitlePatches::Qrn2{0x2B818, NO_OFFSET, false, {NO_OFFSET, NO_OFFSET}, NO_OFFSET, -1};
+const Gameboy::TitlePatches Gameboy::TitlePatches::Qrn3{0x27282, 0x27200,   false, {NO_OFFSET, NO_OFFSET}, NO_OFFSET, 0x32FB};
+const Gameboy::TitlePatches Gameboy::TitlePatches::Wtb1{0x1621A, NO_OFFSET, false, {0x1512F, 0x17756}, 0x178AF, -1};
+const Gameboy::TitlePatches Gameboy::TitlePatches::Wtb2{0x3D945, NO_OFFSET, false, {NO_OFFSET, NO_OFFSET}, NO_OFFSET, -1};
+const Gameboy::TitlePatches Gameboy::TitlePatches::Wtb3{0x3BC94, 0x3BC47,   false, {NO_OFFSET, NO_OFFSET}, NO_OFFSET, 0x3215};
 // clang-format on
 
-const Gameboy::TitlePatches* PatchesOf(Kind kind)
+const Gameboy::TitlePatches* Gameboy::TitlePatches::Of(eGameKind kind)
 {
     switch (kind) {
-    case Kind::Zolt1Jp: return &kQrn1;
-    case Kind::Zolt2Jp: return &kQrn2;
-    case Kind::Zolt3Jp: return &kQrn3;
-    case Kind::Zolt1Eg: return &kWtb1;
-    case Kind::Zolt2Eg: return &kWtb2;
-    case Kind::Zolt3Eg: return &kWtb3;
-    case Kind::Unknown: break;
+    case eGameKind::Zolt1Jp: return &Qrn1;
+    case eGameKind::Zolt2Jp: return &Qrn2;
+    case eGameKind::Zolt3Jp: return &Qrn3;
+    case eGameKind::Zolt1Eg: return &Wtb1;
+    case eGameKind::Zolt2Eg: return &Wtb2;
+    case eGameKind::Zolt3Eg: return &Wtb3;
+    case eGameKind::Unknown: break;
     }
     return nullptr;
 }
 
-}  // namespace
+Gameboy::TitlePatches::RequestBytes Gameboy::TitlePatches::RequestBytesOf(eGameKind kind)
+{
+    switch (kind) {
+    case eGameKind::Zolt1Jp:
+    case eGameKind::Zolt1Eg: return {0xFFE0, 0xFFE4};
+    case eGameKind::Zolt2Jp:
+    case eGameKind::Zolt2Eg: return {0xFFB0, 0xFFB2};
+    case eGameKind::Zolt3Jp:
+    case eGameKind::Zolt3Eg: return {0xFFBA, 0xFFBC};
+    case eGameKind::Unknown: break;
+    }
+    return {-1, -1};
+}
 
 // ---- Request bytes ------------------------------------------------------------
 
@@ -80,7 +80,7 @@ const Gameboy::TitlePatches* PatchesOf(Kind kind)
 // handed to the host, which answers the byte the game reads back.
 int Gameboy::StoreRequestHook(int address, int value)
 {
-    const RequestBytes bytes = RequestBytesOf(m_gameKind);
+    const TitlePatches::RequestBytes bytes = TitlePatches::RequestBytesOf(m_gameKind);
     if (address == bytes.se) {
         if (m_sePlayCallback) value = m_sePlayCallback(value);
     } else if (address == bytes.bgm) {
@@ -91,7 +91,7 @@ int Gameboy::StoreRequestHook(int address, int value)
 
 void Gameboy::MemSetByteBgmForced(int value)
 {
-    const RequestBytes bytes = RequestBytesOf(m_gameKind);
+    const TitlePatches::RequestBytes bytes = TitlePatches::RequestBytesOf(m_gameKind);
     if (bytes.bgm >= 0) m_memData[bytes.bgm - m_memDataTop] = static_cast<std::uint8_t>(value);
 }
 
@@ -113,12 +113,12 @@ int Gameboy::MemOverlapRom4000(int romAdr)
     return RomByte(romAdr);
 }
 
-int Gameboy::MemOverlapRom4000_Zolt1Jp(int romAdr) { return TitleRead(romAdr, kQrn1); }
-int Gameboy::MemOverlapRom4000_Zolt2Jp(int romAdr) { return TitleRead(romAdr, kQrn2); }
-int Gameboy::MemOverlapRom4000_Zolt3Jp(int romAdr) { return TitleRead(romAdr, kQrn3); }
-int Gameboy::MemOverlapRom4000_Zolt1Eg(int romAdr) { return TitleRead(romAdr, kWtb1); }
-int Gameboy::MemOverlapRom4000_Zolt2Eg(int romAdr) { return TitleRead(romAdr, kWtb2); }
-int Gameboy::MemOverlapRom4000_Zolt3Eg(int romAdr) { return TitleRead(romAdr, kWtb3); }
+int Gameboy::MemOverlapRom4000_Zolt1Jp(int romAdr) { return TitleRead(romAdr, TitlePatches::Qrn1); }
+int Gameboy::MemOverlapRom4000_Zolt2Jp(int romAdr) { return TitleRead(romAdr, TitlePatches::Qrn2); }
+int Gameboy::MemOverlapRom4000_Zolt3Jp(int romAdr) { return TitleRead(romAdr, TitlePatches::Qrn3); }
+int Gameboy::MemOverlapRom4000_Zolt1Eg(int romAdr) { return TitleRead(romAdr, TitlePatches::Wtb1); }
+int Gameboy::MemOverlapRom4000_Zolt2Eg(int romAdr) { return TitleRead(romAdr, TitlePatches::Wtb2); }
+int Gameboy::MemOverlapRom4000_Zolt3Eg(int romAdr) { return TitleRead(romAdr, TitlePatches::Wtb3); }
 
 // The event offsets, tested before anything else a title read does. Every
 // callback is skipped while it is unset. Returns whether the game-clear
@@ -205,7 +205,7 @@ bool Gameboy::SetMsgOverlapTable(MsgOverlapTable table)
 void Gameboy::UpdateTitleHookPages()
 {
     m_titleHookPages.clear();
-    const TitlePatches* title = PatchesOf(m_gameKind);
+    const TitlePatches* title = TitlePatches::Of(m_gameKind);
     if (title == nullptr) return;
     const auto mark = [this](long first, long last) {
         if (first < 0) return;

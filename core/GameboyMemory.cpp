@@ -10,8 +10,6 @@
 namespace GBE {
 namespace {
 
-constexpr int MEM_TOP = Gameboy::m_memDataTop;
-
 // A 16 KB page of 0xFF: what a ROM window shows where the image has no bytes.
 const std::uint8_t* FfPage()
 {
@@ -84,7 +82,7 @@ void Gameboy::Mem_Initialize(std::vector<std::uint8_t> romData)
 void Gameboy::BuildMemTypeTable()
 {
     const auto set = [this](int from, int to, std::uint8_t flags) {
-        for (int a = from; a <= to; ++a) m_memType[a - MEM_TOP] = flags;
+        for (int a = from; a <= to; ++a) m_memType[a - m_memDataTop] = flags;
     };
     const auto setOne = [&set](int a, std::uint8_t flags) { set(a, a, flags); };
 
@@ -187,7 +185,7 @@ int Gameboy::Mem_getByteIO(int address)
 {
     address &= 0xFFFF;
     if (address < 0xFE00) return Mem_getByte(address);
-    const int ofs = address - MEM_TOP;
+    const int ofs = address - m_memDataTop;
     if (m_memType[ofs] & MEM_TYPE_SPECIAL_READ) return ReadIoSpecial(address);
     return m_memData[ofs];
 }
@@ -197,7 +195,7 @@ int Gameboy::ReadIoSpecial(int address)
     switch (address) {
     case 0xFF00: {
         // Joypad: the selected groups' active-low lines, ORed together.
-        const int s = m_memData[0xFF00 - MEM_TOP];
+        const int s = m_memData[0xFF00 - m_memDataTop];
         int r = s;
         if ((s & 0x10) == 0) r |= m_pad0;
         if ((s & 0x20) == 0) r |= m_pad1;
@@ -214,7 +212,7 @@ int Gameboy::ReadIoSpecial(int address)
         return (i & 1) ? entry >> 8 : entry & 0xFF;
     }
     default:
-        return m_memData[address - MEM_TOP];
+        return m_memData[address - m_memDataTop];
     }
 }
 
@@ -247,7 +245,7 @@ void Gameboy::Mem_setByteIO(int address, int value)
         Mem_setByte(address, value);
         return;
     }
-    const int ofs = address - MEM_TOP;
+    const int ofs = address - m_memDataTop;
     const int flags = m_memType[ofs];
     if (flags & MEM_TYPE_WRITE_IGNORED) return;
     if (flags & MEM_TYPE_WRITE_HANDLER) {
@@ -259,7 +257,7 @@ void Gameboy::Mem_setByteIO(int address, int value)
 
 void Gameboy::WriteIoHandler(int address, int value)
 {
-    std::uint8_t& reg = m_memData[address - MEM_TOP];
+    std::uint8_t& reg = m_memData[address - m_memDataTop];
     switch (address) {
     case 0xFF00:
         reg = static_cast<std::uint8_t>(value & 0x30);
@@ -423,7 +421,7 @@ std::uint16_t Gameboy::Mem_getUShort(int address)
     if (a >= 0xA000 && a < 0xBFFF) return SaveRamReadUShort(a);
     if (a >= 0xC000 && a < 0xCFFF) return pair(m_ram0.data() + (a - 0xC000));
     if (a >= 0xD000 && a < 0xDFFF) return pair(m_ram1.data() + (a - 0xD000));
-    if (a >= 0xFF80 && a <= 0xFFFD) return pair(m_memData.data() + (a - MEM_TOP));
+    if (a >= 0xFF80 && a <= 0xFFFD) return pair(m_memData.data() + (a - m_memDataTop));
     return static_cast<std::uint16_t>(Mem_getByte(a) | (Mem_getByte((a + 1) & 0xFFFF) << 8));
 }
 
@@ -445,7 +443,7 @@ void Gameboy::Mem_setUShort(int address, std::uint8_t valH, std::uint8_t valL)
     } else if (a >= 0xD000 && a < 0xDFFF) {
         store(m_ram1.data() + (a - 0xD000));
     } else if ((a >= 0xFF30 && a <= 0xFF3E) || (a >= 0xFF80 && a <= 0xFFFD)) {
-        store(m_memData.data() + (a - MEM_TOP));  // no handler, no request hook
+        store(m_memData.data() + (a - m_memDataTop));  // no handler, no request hook
     } else {
         Mem_setByte(a, valL);
         Mem_setByte((a + 1) & 0xFFFF, valH);
@@ -515,7 +513,7 @@ void Gameboy::corruptOam(CorruptionType type, int lineNumber)
 void Gameboy::copyValues(int from, int to, int length)
 {
     for (int k = length - 1; k >= 0; --k)
-        Mem_setByte((MEM_TOP + to + k) & 0xFFFF, Mem_getByte((MEM_TOP + from + k) & 0xFFFF) % 255);
+        Mem_setByte((m_memDataTop + to + k) & 0xFFFF, Mem_getByte((m_memDataTop + from + k) & 0xFFFF) % 255);
 }
 
 }  // namespace GBE

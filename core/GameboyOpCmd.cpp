@@ -1,5 +1,5 @@
 // The two opcode tables: 256 unprefixed handlers and 256 handlers behind the
-// 0xCB prefix, with their clock tables. Each named handler instantiates the
+// 0xCB prefix, with their clock tables, built once for the process. Each named handler instantiates the
 // body of its opcode from GameboyOpCmdImpl.h.
 #include <array>
 
@@ -54,20 +54,11 @@ const std::array<int, 256> Gameboy::exOpCmdClock = MakeExClockTable();
 GBE_FOR_EACH_OPCODE(GBE_DEFINE_HANDLERS)
 #undef GBE_DEFINE_HANDLERS
 
-void Gameboy::CreateOpCmdTbl()
-{
 #define GBE_ENTRY(n) &Gameboy::OpCmd##n,
-    static constexpr std::array<OpCmd, 256> table = {GBE_FOR_EACH_OPCODE(GBE_ENTRY)};
+const std::array<Gameboy::OpCmd, 256> Gameboy::opCmdTbl = {GBE_FOR_EACH_OPCODE(GBE_ENTRY)};
 #undef GBE_ENTRY
-    opCmdTbl = table;
-}
-
-void Gameboy::CreateExOpCmdTbl()
-{
 #define GBE_ENTRY(n) &Gameboy::ExOpCmd##n,
-    static constexpr std::array<OpCmd, 256> table = {GBE_FOR_EACH_OPCODE(GBE_ENTRY)};
+const std::array<Gameboy::OpCmd, 256> Gameboy::exOpCmdTbl = {GBE_FOR_EACH_OPCODE(GBE_ENTRY)};
 #undef GBE_ENTRY
-    exOpCmdTbl = table;
-}
 
 }  // namespace GBE

@@ -11,21 +11,12 @@
 #include "core/Gameboy.h"
 
 namespace GBE {
-namespace opcmd {
-
-using G = Gameboy;
-
-inline constexpr int FZ = 1 << G::FLAGS_Z_POS;
-inline constexpr int FN = 1 << G::FLAGS_N_POS;
-inline constexpr int FH = 1 << G::FLAGS_H_POS;
-inline constexpr int FC = 1 << G::FLAGS_C_POS;
-
-inline int ZeroFlag(int r) { return (r & 0xFF) == 0 ? FZ : 0; }
-inline int CarryIn(const G& g) { return (g.m_flags >> G::FLAGS_C_POS) & 1; }
+inline int Gameboy::ZeroFlag(int r) { return (r & 0xFF) == 0 ? FZ : 0; }
+inline int Gameboy::CarryIn(const Gameboy& g) { return (g.m_flags >> FLAGS_C_POS) & 1; }
 
 // Register fields: 0 B, 1 C, 2 D, 3 E, 4 H, 5 L, (6 is the byte at HL), 7 A.
 template <int R>
-int& Reg(G& g)
+inline int& Gameboy::Reg(Gameboy& g)
 {
     static_assert(R != 6);
     if constexpr (R == 0) return g.m_regB;
@@ -37,23 +28,23 @@ int& Reg(G& g)
     else return g.m_regA;
 }
 
-inline int HL(const G& g) { return (g.m_regH << 8) | g.m_regL; }
+inline int Gameboy::HL(const Gameboy& g) { return (g.m_regH << 8) | g.m_regL; }
 
-inline void SetHL(G& g, int v)
+inline void Gameboy::SetHL(Gameboy& g, int v)
 {
     g.m_regH = (v >> 8) & 0xFF;
     g.m_regL = v & 0xFF;
 }
 
 template <int R>
-int ReadR(G& g)
+inline int Gameboy::ReadR(Gameboy& g)
 {
     if constexpr (R == 6) return g.Mem_getByte(HL(g));
     else return Reg<R>(g);
 }
 
 template <int R>
-void WriteR(G& g, int v)
+inline void Gameboy::WriteR(Gameboy& g, int v)
 {
     if constexpr (R == 6) g.Mem_setByte(HL(g), v);
     else Reg<R>(g) = v;
@@ -61,7 +52,7 @@ void WriteR(G& g, int v)
 
 // Register pairs: 0 BC, 1 DE, 2 HL, 3 SP.
 template <int P>
-int ReadRR(const G& g)
+inline int Gameboy::ReadRR(const Gameboy& g)
 {
     if constexpr (P == 0) return (g.m_regB << 8) | g.m_regC;
     else if constexpr (P == 1) return (g.m_regD << 8) | g.m_regE;
@@ -70,7 +61,7 @@ int ReadRR(const G& g)
 }
 
 template <int P>
-void WriteRR(G& g, int v)
+inline void Gameboy::WriteRR(Gameboy& g, int v)
 {
     if constexpr (P == 0) {
         g.m_regB = (v >> 8) & 0xFF;
@@ -87,7 +78,7 @@ void WriteRR(G& g, int v)
 
 // Conditions: 0 NZ, 1 Z, 2 NC, 3 C.
 template <int CC>
-bool Cond(const G& g)
+inline bool Gameboy::Cond(const Gameboy& g)
 {
     if constexpr (CC == 0) return (g.m_flags & FZ) == 0;
     else if constexpr (CC == 1) return (g.m_flags & FZ) != 0;
@@ -97,25 +88,25 @@ bool Cond(const G& g)
 
 // Operands come from the fetch window (b1, b2: its bytes 1 and 2); the handler
 // moves PC past them.
-inline int Imm8(G::WriteThroughPc& pc, int b1)
+inline int Gameboy::Imm8(WriteThroughPc& pc, int b1)
 {
     pc = static_cast<std::uint16_t>(pc + 1);
     return b1;
 }
 
-inline int Imm16(G::WriteThroughPc& pc, int b1, int b2)
+inline int Gameboy::Imm16(WriteThroughPc& pc, int b1, int b2)
 {
     pc = static_cast<std::uint16_t>(pc + 2);
     return b1 | (b2 << 8);
 }
 
-inline void Push(G& g, int v)
+inline void Gameboy::Push(Gameboy& g, int v)
 {
     g.m_regSP = static_cast<std::uint16_t>(g.m_regSP - 2);
     g.Mem_setUShort(g.m_regSP, static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v));
 }
 
-inline int Pop(G& g)
+inline int Gameboy::Pop(Gameboy& g)
 {
     const int v = g.Mem_getUShort(g.m_regSP);
     g.m_regSP = static_cast<std::uint16_t>(g.m_regSP + 2);
@@ -124,7 +115,7 @@ inline int Pop(G& g)
 
 // Arithmetic and logic on A: 0 ADD, 1 ADC, 2 SUB, 3 SBC, 4 AND, 5 XOR, 6 OR, 7 CP.
 template <int K>
-void Alu(G& g, int s)
+inline void Gameboy::Alu(Gameboy& g, int s)
 {
     const int a = g.m_regA;
     if constexpr (K == 0) {
@@ -159,7 +150,7 @@ void Alu(G& g, int s)
 // Prefixed rotates and shifts: 0 RLC, 1 RRC, 2 RL, 3 RR, 4 SLA, 5 SRA, 6 SWAP,
 // 7 SRL. Returns the result and sets Z from it and C from the bit shifted out.
 template <int K>
-int Shift(G& g, int x)
+inline int Gameboy::Shift(Gameboy& g, int x)
 {
     int r = 0;
     int c = 0;
@@ -193,7 +184,7 @@ int Shift(G& g, int x)
 
 // ADD SP,e and LD HL,SP+e: flags from the unsigned operand byte and the low
 // bits of SP; returns SP + e.
-inline int SpPlusOffset(G& g, G::WriteThroughPc& pc, int b1)
+inline int Gameboy::SpPlusOffset(Gameboy& g, WriteThroughPc& pc, int b1)
 {
     const int b = Imm8(pc, b1);
     const int sp = g.m_regSP;
@@ -201,7 +192,7 @@ inline int SpPlusOffset(G& g, G::WriteThroughPc& pc, int b1)
     return (sp + static_cast<std::int8_t>(b)) & 0xFFFF;
 }
 
-inline void Daa(G& g)
+inline void Gameboy::Daa(Gameboy& g)
 {
     int a = g.m_regA;
     int flags = g.m_flags & (FN | FC);
@@ -220,7 +211,6 @@ inline void Daa(G& g)
     g.m_flags = flags | ZeroFlag(a);
 }
 
-}  // namespace opcmd
 
 template <int N>
 inline void Gameboy::OpCmdT(int& credit, WriteThroughPc& pc, int b1, int b2)
@@ -230,8 +220,7 @@ inline void Gameboy::OpCmdT(int& credit, WriteThroughPc& pc, int b1, int b2)
     constexpr int z = N & 7;
     constexpr int p = y >> 1;
     constexpr int q = y & 1;
-    using namespace opcmd;
-    G& g = *this;
+    Gameboy& g = *this;
 
     if constexpr (N == 0x76) {  // HALT
         if (Mem_isHaltBug()) haltBugMode = true;
@@ -418,8 +407,7 @@ inline void Gameboy::ExOpCmdT()
     constexpr int kind = N >> 6;
     constexpr int b = (N >> 3) & 7;
     constexpr int z = N & 7;
-    using namespace opcmd;
-    G& g = *this;
+    Gameboy& g = *this;
 
     if constexpr (kind == 0) {
         WriteR<z>(g, Shift<b>(g, ReadR<z>(g)));

@@ -100,15 +100,6 @@ std::int32_t BigEndianInt(std::span<const std::uint8_t> b, std::size_t ofs)
 bool In(long v, long lo, long hi) { return v >= lo && v <= hi; }
 bool OneOf(long v, std::initializer_list<long> set) { return std::find(set.begin(), set.end(), v) != set.end(); }
 
-// The most clocks one instruction can cost: the clock credit left after a
-// chunk lies between 1 - this and 0.
-int LongestInstruction()
-{
-    const auto& a = Gameboy::opCmdClock;
-    const auto& b = Gameboy::exOpCmdClock;
-    return std::max(*std::max_element(a.begin(), a.end()), *std::max_element(b.begin(), b.end()));
-}
-
 // The bank registers each controller can produce.
 struct BankLimits {
     int minRomBank, maxRomBank;  // also the range of the bank mapped at 4000
@@ -216,7 +207,11 @@ bool Gameboy::IsRestorable(const SaveState& s) const
 {
     // Processor.
     if (!In(static_cast<int>(s.state), 0, 2) || !In(static_cast<int>(s.requestedIrq), 0, 5)) return false;
-    if (!In(s.m_cpuRunClock, 1 - LongestInstruction(), 0)) return false;
+    // The clock credit left after a chunk lies between 1 - the longest
+    // instruction's clocks and 0.
+    const int longest = std::max(*std::max_element(opCmdClock.begin(), opCmdClock.end()),
+                                 *std::max_element(exOpCmdClock.begin(), exOpCmdClock.end()));
+    if (!In(s.m_cpuRunClock, 1 - longest, 0)) return false;
     for (int v : {s.m_regA, s.m_regB, s.m_regC, s.m_regD, s.m_regE, s.m_regH, s.m_regL, s.m_flags, s.interruptFlag,
                   s.interruptEnabled})
         if (!In(v, 0, 0xFF)) return false;

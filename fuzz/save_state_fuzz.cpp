@@ -5,8 +5,10 @@
 // positions mostly on the image's scalar fields and array counts. Bit 1 clear:
 // version and check value are made right afterwards, so the restore's value
 // checks are reached. Bits 2-4: the image name of the restoring core.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -18,9 +20,13 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 using GBE::Gameboy;
 
-// MBC5 with 8 ROM banks and 4 RAM banks; the program reads banked ROM through
-// the window byte by byte, copies each byte to cartridge RAM and switches to
-// the bank it read.
+constexpr std::uint32_t kVersion = 0x01000002;  // of the suspend image
+
+// MBC5 with 8 ROM banks and 4 RAM banks. The program starts two overlays (the
+// entries at 14F69 and 4010 of Overlays(), the first by its mode-0 entry),
+// then reads 6000-7FFF of the bank window byte by byte, copies each byte to
+// cartridge RAM and switches to the bank it read; no overlay lies there, so
+// both stay active.
 Bytes Cartridge()
 {
     Bytes rom(8 * 0x4000);
@@ -28,11 +34,17 @@ Bytes Cartridge()
     rom[0x147] = 0x1B;
     rom[0x148] = 0x02;
     rom[0x149] = 0x03;
-    const Bytes code = {0x3E, 0x0A, 0xEA, 0x00, 0x00,  // LD A,0A; LD (0000),A
-                        0x21, 0x00, 0x40,              // LD HL,4000
-                        0x2A, 0xEA, 0x00, 0xA0,        // LD A,(HL+); LD (A000),A
+    const Bytes code = {0x3E, 0x05, 0xEA, 0x00, 0x20,  // LD A,5; LD (2000),A
+                        0xFA, 0x69, 0x4F,              // LD A,(4F69): ROM offset 14F69
+                        0x3E, 0x01, 0xEA, 0x00, 0x20,  // LD A,1; LD (2000),A
+                        0xFA, 0x10, 0x40,              // LD A,(4010): ROM offset 4010
+                        0x3E, 0x0A, 0xEA, 0x00, 0x00,  // LD A,0A; LD (0000),A
+                        0x21, 0x00, 0x60,              // LD HL,6000
+                        0x2A, 0xEA, 0x00, 0xA0,        // 0118: LD A,(HL+); LD (A000),A
+                        0xCB, 0xF4, 0xCB, 0xEC,        // SET 6,H; SET 5,H
+                        0xCB, 0xBC,                    // RES 7,H: HL stays in 6000-7FFF
                         0xE6, 0x07, 0xEA, 0x00, 0x20,  // AND 7; LD (2000),A
-                        0x18, 0xF5};                   // JR 0108
+                        0x18, 0xEF};                   // JR 0118
     std::copy(code.begin(), code.end(), rom.begin() + 0x100);
     return rom;
 }
@@ -47,11 +59,11 @@ Gameboy::MsgOverlapTable Overlays()
 std::unique_ptr<Gameboy> Core(const char* name)
 {
     static const Bytes cartridge = Cartridge();
-    auto gb = std::make_unique<Gameboy>(cartridge, name);
-    gb->m_gameClearCallback = [] {};
-    gb->m_bgmLoopOffCallback = [] {};
-    gb->m_bgmPlayCallback = [](int v) { return v; };
-    gb->m_sePlayCallback = [](int v) { return v; };
+    auto gb = Gameboy::Create(cartridge, name);
+    gb->SetGameClearCallback([] {});
+    gb->SetBgmLoopOffCallback([] {});
+    gb->SetBgmPlayCallback([](int v) { return v; });
+    gb->SetSePlayCallback([](int v) { return v; });
     gb->SetMsgOverlapTable(Overlays());
     return gb;
 }
@@ -62,12 +74,11 @@ Bytes GoodImage()
     auto gb = Core("Wtb1");
     std::vector<GBE::Color> picture(Gameboy::PIXEL_COUNT);
     for (int f = 0; f < 3; ++f) gb->run(picture, 1);
-    gb->Mem_setByte(0x2000, 1);
-    gb->Mem_getByte(0x4010);
-    gb->Mem_setByte(0x2000, 5);
-    gb->Mem_getByte(0x4F69);
     gb->SetQuickSaveBgmNo(3, 1.5f);
-    return gb->GetSaveBuff();
+    Bytes image = gb->GetSaveBuff();
+    // The field positions below are those of this layout.
+    if (image.size() != 51111 + 4 * 0x2000 + 2 * 4) std::abort();
+    return image;
 }
 
 // Byte positions of the scalar fields and array counts of the good image.
@@ -92,7 +103,7 @@ void FixHeader(Bytes& image)
     const auto put = [&image](std::size_t at, std::uint32_t v) {
         for (int i = 0; i < 4; ++i) image[at + i] = static_cast<std::uint8_t>(v >> (24 - 8 * i));
     };
-    put(0, Gameboy::m_quickSaveVersion);
+    put(0, kVersion);
     put(4, 0);
     put(4, static_cast<std::uint32_t>(GBE::CRC32::Calc(image)));
 }

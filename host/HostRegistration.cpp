@@ -1,5 +1,11 @@
 #include "host/HostRegistration.h"
 
-void RegisterHostComponents() {}
+#include "host/AudioClipDatas.h"
+#include "platform/Serialization.h"
+
+void RegisterHostComponents()
+{
+    platform::ComponentRegistry::Register<AudioClipDatas>("AudioClipDatas");
+}
 
 void RegisterHostScreens() {}

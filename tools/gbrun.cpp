@@ -9,7 +9,8 @@
 // speed) and ips= (instructions per second) as its last two lines.
 //
 // Exit codes: 0 success; 1 the PNG could not be written; 2 a missing,
-// unreadable or empty image or a bad option (one line on stderr).
+// unreadable or empty image, an image shorter than its header or a bad option
+// (one line on stderr).
 #include <chrono>
 #include <climits>
 #include <cstdint>
@@ -150,11 +151,15 @@ int main(int argc, char** argv)
     if (const auto err = ReadImage(o.image, rom)) return Fail(*err);
     const std::string name = o.name ? *o.name : std::filesystem::path(o.image).stem().string();
 
-    auto gb = std::make_unique<GBE::Gameboy>(std::move(rom), name);
-    gb->m_gameClearCallback = [] {};
-    gb->m_bgmPlayCallback = [](int bgmNo) { return bgmNo; };
-    gb->m_bgmLoopOffCallback = [] {};
-    gb->m_sePlayCallback = [](int seNo) { return seNo; };
+    const auto gb = GBE::Gameboy::Create(std::move(rom), name);
+    if (!gb) {
+        std::fprintf(stderr, "gbrun: image shorter than its header: %s\n", o.image.c_str());
+        return 2;
+    }
+    gb->SetGameClearCallback([] {});
+    gb->SetBgmPlayCallback([](int bgmNo) { return bgmNo; });
+    gb->SetBgmLoopOffCallback([] {});
+    gb->SetSePlayCallback([](int seNo) { return seNo; });
 
     // Cleared as the host clears its picture before the first frame.
     std::vector<GBE::Color> buffer(GBE::Gameboy::PIXEL_COUNT, gb->GetClrColor());
@@ -172,22 +177,22 @@ int main(int argc, char** argv)
     std::uint64_t instructions = 0;
     if (o.bench) {
         using Clock = std::chrono::steady_clock;
-        const std::uint64_t exec0 = gb->m_execCount;
+        const std::uint64_t exec0 = gb->GetExecutedInstructions();
         const auto start = Clock::now();
         do {
             runCalls(o.frames);
             totalCalls += o.frames;
             seconds = std::chrono::duration<double>(Clock::now() - start).count();
         } while (seconds < 2.0);
-        instructions = gb->m_execCount - exec0;
+        instructions = gb->GetExecutedInstructions() - exec0;
     } else {
         runCalls(o.frames);
     }
 
     if (o.regs) {
-        std::printf("A=%02X F=%02X B=%02X C=%02X D=%02X E=%02X H=%02X L=%02X SP=%04X PC=%04X\n", gb->m_regA,
-                    gb->m_flags, gb->m_regB, gb->m_regC, gb->m_regD, gb->m_regE, gb->m_regH, gb->m_regL,
-                    static_cast<unsigned>(gb->m_regSP), static_cast<unsigned>(gb->m_regPC));
+        const GBE::Gameboy::CpuRegisters r = gb->GetCpuRegisters();
+        std::printf("A=%02X F=%02X B=%02X C=%02X D=%02X E=%02X H=%02X L=%02X SP=%04X PC=%04X\n", r.a, r.f, r.b, r.c,
+                    r.d, r.e, r.h, r.l, static_cast<unsigned>(r.sp), static_cast<unsigned>(r.pc));
     }
     if (o.bench) {
         std::printf("calls=%ld speed=%d seconds=%.3f\n", totalCalls, o.speed, seconds);

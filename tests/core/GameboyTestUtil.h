@@ -9,11 +9,15 @@
 #include <string>
 #include <vector>
 
+#include <stdexcept>
+
+#include "GameboyTestAccess.h"
 #include "core/Gameboy.h"
 
 namespace gbtest {
 
 using GBE::Gameboy;
+using GBE::GameboyTestAccess;
 
 inline std::vector<std::uint8_t> ReadCartridge(const std::string& name)
 {
@@ -60,14 +64,17 @@ inline Gameboy::MsgOverlap OverlayEntry(long first, long last, int mode, int see
     return Gameboy::MsgOverlap(static_cast<int>(first), static_cast<int>(last), std::move(bytes), mode);
 }
 
-inline std::unique_ptr<Gameboy> MakeCore(std::vector<std::uint8_t> rom, const std::string& name = "Test")
+// A core of the image with its internals open; the image must hold a header.
+inline std::unique_ptr<GameboyTestAccess> MakeCore(std::vector<std::uint8_t> rom, const std::string& name = "Test")
 {
-    return std::make_unique<Gameboy>(std::move(rom), name);
+    auto gb = GameboyTestAccess::Make(std::move(rom), name);
+    if (!gb) throw std::invalid_argument("image shorter than its header");
+    return gb;
 }
 
 // Runs exactly one instruction through the execution loop (after a dispatch,
 // if one is due) and returns the clocks it cost, refunds included.
-inline int Step(Gameboy& gb)
+inline int Step(GameboyTestAccess& gb)
 {
     gb.m_cpuRunClock = -3;
     if (gb.m_romType == Gameboy::RomType::Rom)
@@ -84,7 +91,7 @@ struct BusOp {
     int address = 0;
     int value = 0;
     int count = 0;
-    std::function<bool(Gameboy&)> check;
+    std::function<bool(GameboyTestAccess&)> check;
     const char* what = "";
 };
 
@@ -106,7 +113,7 @@ inline BusOp PadIn(int pad0, int pad1) { return MakeOp(BusOp::Pad, pad0, pad1); 
 inline BusOp HBlankStep() { return MakeOp(BusOp::HBlank); }
 // Writes bytes first, first + 1, ... at address, address + 1, ...
 inline BusOp FillBytes(int a, int count, int first) { return MakeOp(BusOp::Fill, a, first, count); }
-inline BusOp Expect(const char* what, std::function<bool(Gameboy&)> f)
+inline BusOp Expect(const char* what, std::function<bool(GameboyTestAccess&)> f)
 {
     BusOp op = MakeOp(BusOp::Check);
     op.check = std::move(f);
@@ -115,7 +122,7 @@ inline BusOp Expect(const char* what, std::function<bool(Gameboy&)> f)
 }
 
 // Runs the ops; returns a description of the first mismatch, or "".
-inline std::string RunBusOps(Gameboy& gb, const std::vector<BusOp>& ops)
+inline std::string RunBusOps(GameboyTestAccess& gb, const std::vector<BusOp>& ops)
 {
     char buf[160];
     for (std::size_t i = 0; i < ops.size(); ++i) {

@@ -82,7 +82,7 @@ struct ImageCase {
 
 BusOp SaveRamIs(long index, int value)
 {
-    return Expect("cartridge RAM byte", [=](Gameboy& g) {
+    return Expect("cartridge RAM byte", [=](GameboyTestAccess& g) {
         return index < static_cast<long>(g.m_saveRam.size()) && g.m_saveRam[index] == value;
     });
 }
@@ -90,12 +90,12 @@ BusOp SaveRamIs(long index, int value)
 BusOp Written(bool expected)
 {
     return Expect(expected ? "RAM written flag set" : "RAM written flag clear",
-                  [=](Gameboy& g) { return g.IsWriteSaveRam() == expected; });
+                  [=](GameboyTestAccess& g) { return g.IsWriteSaveRam() == expected; });
 }
 
 BusOp ClearWritten()
 {
-    return Expect("flag cleared", [](Gameboy& g) {
+    return Expect("flag cleared", [](GameboyTestAccess& g) {
         g.ClearIsWriteSaveRam();
         return !g.m_isWriteSaveRam;
     });
@@ -111,7 +111,7 @@ const std::vector<ImageCase>& MbcCases()
          {W(0x4000, 1), W(0x2000, 0), R(0x4000, 0x21), W(0x6000, 1), R(0x4000, 1), R(0x0000, 0), W(0x6000, 0),
           R(0x4000, 0x21)}},
         {"MBC1: bank reduced by the bank count", 64 * BANK, 0x01, 0x05, 0x00,
-         {W(0x4000, 2), W(0x2000, 5), R(0x4000, 5), Expect("register keeps 0x45", [](Gameboy& g) {
+         {W(0x4000, 2), W(0x2000, 5), R(0x4000, 5), Expect("register keeps 0x45", [](GameboyTestAccess& g) {
               return g.m_romBank == 0x45;
           })}},
         {"MBC1: RAM banks in mode 1, bank 0 in mode 0", 2 * BANK, 0x03, 0x00, 0x03,
@@ -126,10 +126,10 @@ const std::vector<ImageCase>& MbcCases()
          {Written(false), W(0xA000, 0xFF), Written(false), W(0x0000, 0x0A), W(0xA000, 0xFF), Written(true),
           ClearWritten(), W16(0xA010, 0x1234), Written(true), R16(0xA010, 0x1234)}},
         {"MBC1: unknown ROM size code leaves banks unreduced", 4 * BANK, 0x01, 0x09, 0x00,
-         {W(0x2000, 3), R(0x4000, 3), Expect("offset 3 banks", [](Gameboy& g) {
+         {W(0x2000, 3), R(0x4000, 3), Expect("offset 3 banks", [](GameboyTestAccess& g) {
               return g.m_romBanks == 0 && g.m_romBank4000Add == 3 * 0x4000;
           }),
-          W(0x2000, 0x1F), Expect("offset 31 banks", [](Gameboy& g) { return g.m_romBank4000Add == 31 * 0x4000; }),
+          W(0x2000, 0x1F), Expect("offset 31 banks", [](GameboyTestAccess& g) { return g.m_romBank4000Add == 31 * 0x4000; }),
           R(0x4000, 0xFF), R16(0x4000, 0xFFFF)}},
         {"MBC1: 16-bit write at 9FFF puts the high byte in cartridge RAM", 2 * BANK, 0x03, 0x00, 0x02,
          {W(0x0000, 0x0A), W16(0x9FFF, 0xBBAA), R(0x9FFF, 0xAA), R(0xA000, 0xBB), Written(true)}},
@@ -149,7 +149,7 @@ const std::vector<ImageCase>& MbcCases()
          {W(0x0000, 0x0A), W(0xA200, 0x77), R(0xA000, 0x77), R(0xA200, 0x77), R(0xAE00, 0x77), W(0xB123, 0x66),
           R(0xA123, 0x66), R(0xA323, 0x66), SaveRamIs(0x123, 0x66), W(0xA001, 0xF5), R(0xA001, 0xF5),
           W(0xA1FF, 0x99), R16(0xA1FF, 0x7799), W16(0xA3FF, 0x1357), SaveRamIs(0x1FF, 0x57), SaveRamIs(0, 0x13),
-          Expect("still 512 bytes", [](Gameboy& g) { return g.m_saveRam.size() == 512; })}},
+          Expect("still 512 bytes", [](GameboyTestAccess& g) { return g.m_saveRam.size() == 512; })}},
 
         // ---- MBC3
         {"MBC3: RAM enable with 02, reads ignore the enable", 8 * BANK, 0x13, 0x02, 0x03,
@@ -200,16 +200,8 @@ namespace {
 const std::vector<ImageCase>& DamagedCases()
 {
     static const std::vector<ImageCase> cases = {
-        {"empty image", 0, 0, 0, 0,
-         {Expect("plain ROM", [](Gameboy& g) { return g.m_romType == RomType::Rom && g.m_romBanks == 0; }),
-          R(0x0000, 0xFF), R(0x7FFF, 0xFF), R16(0x3FFF, 0xFFFF)}},
-        {"one byte", 1, 0, 0, 0, {R(0x0000, 0x00), R(0x0001, 0xFF)}},
-        {"shorter than its header runs as plain ROM", 0x149, 0x01, 0x05, 0x03,
-         {Expect("plain ROM, no RAM",
-                 [](Gameboy& g) { return g.m_romType == RomType::Rom && g.m_saveRam.empty() && g.m_romBanks == 0; }),
-          R(0x0148, 0x05), R(0x0149, 0xFF)}},
         {"header only, claiming 64 banks", 0x14A, 0x01, 0x05, 0x00,
-         {W(0x2000, 7), Expect("offset kept", [](Gameboy& g) { return g.m_romBank4000Add == 7 * 0x4000; }),
+         {W(0x2000, 7), Expect("offset kept", [](GameboyTestAccess& g) { return g.m_romBank4000Add == 7 * 0x4000; }),
           R(0x4000, 0xFF), R(0x0149, 0x00), R(0x014A, 0xFF), R(0x3FFF, 0xFF)}},
         {"plain ROM ending inside bank 1", 0x6000, 0, 0, 0,
          {R(0x5FFF, BankByte(0x5FFF)), R(0x6000, 0xFF), R(0x7FFF, 0xFF), R16(0x5FFF, BankByte(0x5FFF) | 0xFF00)}},
@@ -227,6 +219,22 @@ const std::vector<ImageCase>& DamagedCases()
 }
 
 }  // namespace
+
+// The header bytes run up to 0x149: a shorter image cannot be set up, while an
+// image of the header alone is taken as it claims to be.
+TEST(Cartridge, ImagesShorterThanTheHeaderAreRefused)
+{
+    for (long size : {0L, 1L, 0x147L, 0x149L}) {
+        EXPECT_EQ(Gameboy::Create(MakeImage(size, 0x03, 0x05, 0x03), "Qrn1"), nullptr) << size;
+        EXPECT_EQ(GameboyTestAccess::Make(MakeImage(size, 0x03, 0x05, 0x03), "Qrn1"), nullptr) << size;
+    }
+    const auto gb = Gameboy::Create(MakeImage(0x14A, 0x03, 0x05, 0x03), "Qrn1");
+    ASSERT_NE(gb, nullptr);
+    EXPECT_EQ(gb->GetRomType(), RomType::Mbc1);
+    EXPECT_EQ(gb->GetRomBanks(), 64);
+    EXPECT_EQ(gb->GetRamBanks(), 4);
+    EXPECT_EQ(gb->GetSaveRam().size(), 0x8000u);
+}
 
 TEST(Cartridge, DamagedImagesStayInsideTheirBytes)
 {

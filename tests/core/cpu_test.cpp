@@ -178,7 +178,7 @@ TEST(Cpu, ClockTableAndRefunds)
         gb->m_regH = 0xC0;
         gb->m_regL = 0x00;
         gb->m_ime = false;
-        gb->m_memData[Gameboy::IE_OFS] = 0x00;  // no halt-skip, no wake-up
+        gb->m_memData[GameboyTestAccess::IE_OFS] = 0x00;  // no halt-skip, no wake-up
         EXPECT_EQ(Step(*gb), c.clocks) << c.name;
         if (c.pc >= 0) {
             EXPECT_EQ(gb->m_regPC, c.pc) << c.name;
@@ -247,7 +247,7 @@ TEST(Cpu, FetchSources)
         rom[0x0000] = 0x34;
         rom[0x0001] = 0x12;
         auto gb = MakeCore(rom);
-        gb->m_memData[Gameboy::IE_OFS] = 0x01;  // LD BC,nn
+        gb->m_memData[GameboyTestAccess::IE_OFS] = 0x01;  // LD BC,nn
         gb->m_regPC = 0xFFFF;
         Step(*gb);
         EXPECT_EQ(gb->m_regB << 8 | gb->m_regC, 0x1234);
@@ -287,13 +287,13 @@ TEST(Cpu, HaltSkipBeforeAPrefixedInstructionRunsItsSecondByte)
     // HALT; SWAP A (CB 37) with IME off and an interrupt pending: the prefixed
     // instruction advances PC by one only, so its 37 then runs as SCF.
     auto gb = MakeCore(MakeProgram({0x76, 0xCB, 0x37, 0x00}));
-    gb->m_memData[Gameboy::IE_OFS] = 0x01;
-    gb->m_memData[Gameboy::IF_OFS] = 0xE1;
+    gb->m_memData[GameboyTestAccess::IE_OFS] = 0x01;
+    gb->m_memData[GameboyTestAccess::IF_OFS] = 0xE1;
     gb->m_regA = 0xF0;
     gb->m_flags = 0;
     Step(*gb);
     EXPECT_TRUE(gb->haltBugMode);
-    EXPECT_EQ(gb->state, Gameboy::State::OPCODE);
+    EXPECT_EQ(gb->state, GameboyTestAccess::State::OPCODE);
     EXPECT_EQ(Step(*gb), 8);
     EXPECT_FALSE(gb->haltBugMode);
     EXPECT_EQ(gb->m_regPC, 0x102);
@@ -306,15 +306,15 @@ TEST(Cpu, HaltSkipBeforeAPrefixedInstructionRunsItsSecondByte)
 TEST(Cpu, IdleStatesUseTheCreditInStepsOfFour)
 {
     struct Case {
-        Gameboy::State state;
+        GameboyTestAccess::State state;
         int credit;
         int chunk;
         int after;
     };
-    for (const Case c : {Case{Gameboy::State::HALTED, -3, 10, -1}, Case{Gameboy::State::HALTED, 0, 8, 0},
-                         Case{Gameboy::State::STOPPED, -1, 200, -1}, Case{Gameboy::State::STOPPED, 2, 3, -3}}) {
+    for (const Case c : {Case{GameboyTestAccess::State::HALTED, -3, 10, -1}, Case{GameboyTestAccess::State::HALTED, 0, 8, 0},
+                         Case{GameboyTestAccess::State::STOPPED, -1, 200, -1}, Case{GameboyTestAccess::State::STOPPED, 2, 3, -3}}) {
         auto gb = MakeCore(MakeProgram({}));
-        gb->m_memData[Gameboy::IE_OFS] = 0x00;
+        gb->m_memData[GameboyTestAccess::IE_OFS] = 0x00;
         gb->state = c.state;
         gb->m_cpuRunClock = c.credit;
         gb->UpdateProcessRom(c.chunk, c.chunk);

@@ -34,7 +34,7 @@ TEST(Frame, LcdOnFramesGiveTheCpuExactlyTheScheduledClocks)
         EXPECT_EQ(charged + gb->m_cpuRunClock, frames * kLcdOnFrame) << frames;
         EXPECT_LE(gb->m_cpuRunClock, 0);
         EXPECT_GT(gb->m_cpuRunClock, -20);
-        EXPECT_EQ(gb->m_memData[Gameboy::LY_OFS], 0);  // the frame tail runs with LY 0
+        EXPECT_EQ(gb->m_memData[GameboyTestAccess::LY_OFS], 0);  // the frame tail runs with LY 0
     }
     EXPECT_EQ(gb->m_frameCnt, 5);
 }
@@ -58,11 +58,11 @@ TEST(Frame, ClearingLcdcBit7FinishesTheFrameThenRunsLcdOffFrames)
     EXPECT_EQ(charged() + gb->m_cpuRunClock, kLcdOnFrame + kLcdOffFrame);
     EXPECT_FALSE(gb->lcdEnabled);
     EXPECT_FALSE(gb->m_enableLcd);
-    EXPECT_EQ(gb->m_memData[Gameboy::LY_OFS], 0);
-    EXPECT_EQ(gb->m_memData[Gameboy::STAT_OFS] & 0x03, 0);
+    EXPECT_EQ(gb->m_memData[GameboyTestAccess::LY_OFS], 0);
+    EXPECT_EQ(gb->m_memData[GameboyTestAccess::STAT_OFS] & 0x03, 0);
     for (const GBE::Color& c : picture) ASSERT_EQ(c, gb->GetClrColor());
 
-    gb->Mem_setByte(Gameboy::LCDC_ADR, 0x91);
+    gb->Mem_setByte(GameboyTestAccess::LCDC_ADR, 0x91);
     gb->run(picture, 1);
     EXPECT_TRUE(gb->lcdEnabled);
     EXPECT_TRUE(gb->m_enableLcd);
@@ -101,6 +101,6 @@ TEST(Frame, LycZeroIsMatchedInThePreviousFramesTail)
     std::vector<GBE::Color> picture(Gameboy::PIXEL_COUNT);
     gb->run(picture, 1);
     // Lines 1-153 never match; the tail's LY 0 does, before the next frame.
-    EXPECT_EQ(gb->m_memData[Gameboy::IF_OFS] & 0x02, 0x02);
-    EXPECT_EQ(gb->m_memData[Gameboy::STAT_OFS] & 0x04, 0x04);
+    EXPECT_EQ(gb->m_memData[GameboyTestAccess::IF_OFS] & 0x02, 0x02);
+    EXPECT_EQ(gb->m_memData[GameboyTestAccess::STAT_OFS] & 0x04, 0x04);
 }

@@ -33,7 +33,7 @@ std::vector<std::uint8_t> EventImage()
 
 int WindowAddress(long offset) { return 0x4000 + static_cast<int>(offset % 0x4000); }
 
-void MapBankOf(Gameboy& gb, long offset) { gb.Mem_setByte(0x2000, static_cast<int>(offset / 0x4000)); }
+void MapBankOf(GameboyTestAccess& gb, long offset) { gb.Mem_setByte(0x2000, static_cast<int>(offset / 0x4000)); }
 
 }  // namespace
 
@@ -103,14 +103,14 @@ TEST(TitleHooks, OtherNamesHaveNoEvents)
 
 TEST(TitleHooks, NamesSelectTheTitleKind)
 {
-    using K = Gameboy::eGameKind;
+    using K = GameboyTestAccess::eGameKind;
     const std::pair<const char*, K> names[] = {{"Qrn1", K::Zolt1Jp}, {"Qrn2", K::Zolt2Jp}, {"Qrn3", K::Zolt3Jp},
                                                {"Wtb1", K::Zolt1Eg}, {"Wtb2", K::Zolt2Eg}, {"Wtb3", K::Zolt3Eg},
                                                {"Wtb4", K::Unknown}, {"", K::Unknown}};
     for (const auto& [name, kind] : names) {
         auto gb = MakeCore(MakeImage(0x8000), name);
         EXPECT_EQ(gb->m_gameKind, kind) << name;
-        EXPECT_EQ(gb->GetName(), name);
+        EXPECT_EQ(gb->m_name, name);
     }
 }
 

@@ -34,17 +34,17 @@ const Scenario kScenarios[] = {
      {RL, RH, 0x48, RL, RH, 0x44, 0x50, RL, RH, 0x44, 0x58, RL, RH, 0x44, 0x60, RL, RH, 0x44, 0xDD}},
 };
 
-std::unique_ptr<Gameboy> RunScenario(int number, int frames, int key1 = -1)
+std::unique_ptr<GameboyTestAccess> RunScenario(int number, int frames, int key1 = -1)
 {
     auto gb = MakeCore(ReadCartridge("interrupts.gb"));
     gb->m_memData[0x180] = static_cast<std::uint8_t>(number);
-    if (key1 >= 0) gb->m_memData[Gameboy::KEY1_OFS] = static_cast<std::uint8_t>(key1);
+    if (key1 >= 0) gb->m_memData[GameboyTestAccess::KEY1_OFS] = static_cast<std::uint8_t>(key1);
     std::vector<GBE::Color> picture(Gameboy::PIXEL_COUNT);
     for (int i = 0; i < frames; ++i) gb->run(picture, 1);
     return gb;
 }
 
-std::vector<int> Log(const Gameboy& gb)
+std::vector<int> Log(const GameboyTestAccess& gb)
 {
     const int end = gb.m_ram0[0x1F0] | (gb.m_ram0[0x1F1] << 8);
     std::vector<int> log;
@@ -103,16 +103,16 @@ TEST(Interrupts, HaltEndsAtOnceWhenIeHasBitsFiveToSeven)
 TEST(Interrupts, DispatchClearsOnlyItsOwnBit)
 {
     auto gb = MakeCore(MakeProgram({}));
-    gb->m_memData[Gameboy::IE_OFS] = 0x05;
-    gb->m_memData[Gameboy::IF_OFS] = 0xE5;
+    gb->m_memData[GameboyTestAccess::IE_OFS] = 0x05;
+    gb->m_memData[GameboyTestAccess::IF_OFS] = 0xE5;
     gb->m_ime = true;
     Step(*gb);  // dispatch to 0040, then the NOP there
-    EXPECT_EQ(gb->m_memData[Gameboy::IF_OFS], 0xE4);
+    EXPECT_EQ(gb->m_memData[GameboyTestAccess::IF_OFS], 0xE4);
     EXPECT_EQ(gb->m_regPC, 0x0041);
     EXPECT_FALSE(gb->m_ime);
     EXPECT_EQ(gb->m_regSP, 0xFFFC);
     EXPECT_EQ(gb->Mem_getUShort(0xFFFC), 0x0100);  // pushed in high RAM
-    EXPECT_EQ(gb->requestedIrq, Gameboy::InterruptType::Unknown);
+    EXPECT_EQ(gb->requestedIrq, GameboyTestAccess::InterruptType::Unknown);
     EXPECT_EQ(gb->interruptFlag, 0xE5);
     EXPECT_EQ(gb->interruptEnabled, 0x05);
 }
@@ -121,15 +121,15 @@ TEST(Interrupts, StopWithImeOffStaysStopped)
 {
     auto gb = RunScenario(9, 3);
     EXPECT_EQ(Log(*gb), std::vector<int>{0x99});
-    EXPECT_EQ(gb->state, Gameboy::State::STOPPED);
+    EXPECT_EQ(gb->state, GameboyTestAccess::State::STOPPED);
     EXPECT_FALSE(gb->m_enableLcd);
-    EXPECT_EQ(gb->m_memData[Gameboy::IF_OFS] & 0x01, 0x01);  // VBlank pending, not taken
+    EXPECT_EQ(gb->m_memData[GameboyTestAccess::IF_OFS] & 0x01, 0x01);  // VBlank pending, not taken
 }
 
 TEST(Interrupts, StopEndedByAnInterruptSetsTheLcdFlag)
 {
     auto gb = RunScenario(10, 2);
-    EXPECT_EQ(gb->state, Gameboy::State::OPCODE);
+    EXPECT_EQ(gb->state, GameboyTestAccess::State::OPCODE);
     EXPECT_TRUE(gb->m_enableLcd);
 }
 
@@ -144,19 +144,19 @@ TEST(Interrupts, StopSpeedSwitchTakesTheSpeedFromKey1Bit7)
         auto gb = RunScenario(8, 1, c.key1Before);
         EXPECT_EQ(Log(*gb), (std::vector<int>{c.key1After, 0x00, 0xDD})) << std::hex << c.key1Before;
         EXPECT_EQ(gb->m_spdMode, c.speed);
-        EXPECT_EQ(gb->state, Gameboy::State::OPCODE);
+        EXPECT_EQ(gb->state, GameboyTestAccess::State::OPCODE);
     }
 }
 
 TEST(Interrupts, DispatchVectorsMatchTheHandlerLookup)
 {
-    for (int n = 0; n < Gameboy::InterruptTypeNum; ++n) {
+    for (int n = 0; n < GameboyTestAccess::InterruptTypeNum; ++n) {
         auto gb = MakeCore(MakeProgram({}));
-        gb->m_memData[Gameboy::IE_OFS] = static_cast<std::uint8_t>(1 << n);
-        gb->m_memData[Gameboy::IF_OFS] = static_cast<std::uint8_t>(0xE0 | (1 << n));
+        gb->m_memData[GameboyTestAccess::IE_OFS] = static_cast<std::uint8_t>(1 << n);
+        gb->m_memData[GameboyTestAccess::IF_OFS] = static_cast<std::uint8_t>(0xE0 | (1 << n));
         gb->m_ime = true;
         Step(*gb);  // dispatch, then the NOP at the vector
-        EXPECT_EQ(gb->m_regPC, Gameboy::Mem_getHandler(static_cast<Gameboy::InterruptType>(n)) + 1) << n;
+        EXPECT_EQ(gb->m_regPC, GameboyTestAccess::Mem_getHandler(static_cast<GameboyTestAccess::InterruptType>(n)) + 1) << n;
     }
-    EXPECT_EQ(Gameboy::Mem_getHandler(Gameboy::InterruptType::Unknown), 0);
+    EXPECT_EQ(GameboyTestAccess::Mem_getHandler(GameboyTestAccess::InterruptType::Unknown), 0);
 }

@@ -29,7 +29,7 @@ struct BusCase {
 };
 
 const auto kCheckTac = [](int clock, int master) {
-    return [=](Gameboy& g) { return g.m_tacClock == clock && g.m_tacMaster == master; };
+    return [=](GameboyTestAccess& g) { return g.m_tacClock == clock && g.m_tacMaster == master; };
 };
 
 const std::vector<BusCase>& Cases()
@@ -65,11 +65,11 @@ const std::vector<BusCase>& Cases()
           W(0xFF07, 0x07), Expect("period 256", kCheckTac(256, 0))}},
         {"KEY1 takes only bit 0", {W(0xFF4D, 0xFF), R(0xFF4D, 0x7F), W(0xFF4D, 0x00), R(0xFF4D, 0x7E)}},
         {"FF6C and FF75 force their fixed bits", {W(0xFF6C, 0x00), R(0xFF6C, 0xFE), W(0xFF75, 0x00), R(0xFF75, 0x8F)}},
-        {"FF50 stores nothing", {W(0xFF50, 0x00), R(0xFF50, 0xFF), Expect("boot flag 1", [](Gameboy& g) {
+        {"FF50 stores nothing", {W(0xFF50, 0x00), R(0xFF50, 0xFF), Expect("boot flag 1", [](GameboyTestAccess& g) {
                                      return g.m_dmgBoostrap == 1;
                                  })}},
         {"LCDC write decodes the control bits",
-         {W(0xFF40, 0xE7), R(0xFF40, 0xE7), Expect("decoded", [](Gameboy& g) {
+         {W(0xFF40, 0xE7), R(0xFF40, 0xE7), Expect("decoded", [](GameboyTestAccess& g) {
               return g.m_lcdcSpriteHeight == 16 && g.m_lcdcBgMapAdr == 0x9800 && g.m_lcdcWndMapAdr == 0x9C00 &&
                      g.m_lcdcIsWindowEnable && g.m_lcdcTileDat == 0x9000 && g.m_lcdcTileIdSigned &&
                      g.m_lcdcEnableBgPrio;
@@ -81,7 +81,7 @@ const std::vector<BusCase>& Cases()
          {W(0xFE00, 0x01), R(0xFE00, 0x01), W(0xFEA0, 0x02), R(0xFEA0, 0x02), W(0xFF01, 0x03), R(0xFF01, 0x03),
           W(0xFF80, 0x04), R(0xFF80, 0x04), W(0xFFFF, 0x1F), R(0xFFFF, 0x1F), W(0xFF30, 0x05), R(0xFF30, 0x05)}},
         {"VBK reads FF and selects nothing",
-         {W(0xFF4F, 0x01), R(0xFF4F, 0xFF), W(0x8000, 0x55), R(0x8000, 0x55), Expect("bank 1 untouched", [](Gameboy& g) {
+         {W(0xFF4F, 0x01), R(0xFF4F, 0xFF), W(0x8000, 0x55), R(0x8000, 0x55), Expect("bank 1 untouched", [](GameboyTestAccess& g) {
               return g.m_vram0[0] == 0x55 && g.m_vram1[0] == 0x00;
           })}},
         {"SVBK selects nothing", {W(0xD000, 0x11), W(0xFF70, 0x02), R(0xD000, 0x11)}},
@@ -105,7 +105,7 @@ const std::vector<BusCase>& Cases()
         {"general HDMA of 2048 bytes",
          {FillBytes(0xC000, 2048, 0x00), W(0xFF51, 0xC0), W(0xFF52, 0x00), W(0xFF53, 0x00), W(0xFF54, 0x00),
           W(0xFF55, 0x7F), R(0x8000, 0x00), R(0x87FF, 0xFF), R(0x8800, 0x00), R(0xFF55, 0xFF),
-          Expect("nothing pending", [](Gameboy& g) { return g.m_hdmaLength == 0; })}},
+          Expect("nothing pending", [](GameboyTestAccess& g) { return g.m_hdmaLength == 0; })}},
         {"general HDMA of 16 bytes", {FillBytes(0xC000, 17, 0x01), W(0xFF51, 0xC0), W(0xFF52, 0x00), W(0xFF53, 0x00),
                                       W(0xFF54, 0x00), W(0xFF55, 0x00), R(0x800F, 0x10), R(0x8010, 0x00)}},
         {"HBlank HDMA copies 16 bytes per HBlank",
@@ -118,7 +118,7 @@ const std::vector<BusCase>& Cases()
         {"HDMA source wraps at 16 bits (general)",
          {W(0xFF51, 0xFF), W(0xFF52, 0xF0), W(0xFF53, 0x00), W(0xFF54, 0x00), W(0xFF55, 0x01), R(0x8000, 0xFF),
           R(0x800F, 0xFF), R(0x8010, P(0x0000)), R(0x801F, P(0x000F)),
-          Expect("source at 0010", [](Gameboy& g) { return g.m_hdmaSrcAdr == 0x0010; })}},
+          Expect("source at 0010", [](GameboyTestAccess& g) { return g.m_hdmaSrcAdr == 0x0010; })}},
         {"HDMA source wraps at 16 bits (HBlank)",
          {W(0xFF51, 0xFF), W(0xFF52, 0xF0), W(0xFF53, 0x00), W(0xFF54, 0x00), W(0xFF55, 0x81), HBlankStep(),
           HBlankStep(), R(0x8010, P(0x0000)), R(0x801F, P(0x000F)), R(0xFF55, 0xFF)}},
@@ -126,13 +126,13 @@ const std::vector<BusCase>& Cases()
         // ---- palette RAM
         {"background palette data with auto-increment",
          {W(0xFF68, 0xBF), W(0xFF69, 0x12), R(0xFF68, 0x80), W(0xFF69, 0x34), R(0xFF68, 0x81), R(0xFF69, 0x00),
-          W(0xFF68, 0x00), R(0xFF69, 0x34), W(0xFF68, 0x3F), R(0xFF69, 0x12), Expect("colour of entry 0", [](Gameboy& g) {
+          W(0xFF68, 0x00), R(0xFF69, 0x34), W(0xFF68, 0x3F), R(0xFF69, 0x12), Expect("colour of entry 0", [](GameboyTestAccess& g) {
               return g.m_bgPalettes[0] == 0x0034 && g.m_palColor[0].r == 20.0f / 31.0f && g.m_palColor[0].g == 1.0f / 31.0f &&
                      g.m_palColor[0].b == 0.0f && g.m_palColor[0].a == 1.0f;
           })}},
         {"object palette data starts white, no increment without bit 7",
          {W(0xFF6A, 0x01), R(0xFF6B, 0x7F), W(0xFF6A, 0x00), R(0xFF6B, 0xFF), W(0xFF6A, 0x02), W(0xFF6B, 0x00),
-          R(0xFF6A, 0x02), Expect("colour of object entry 1", [](Gameboy& g) {
+          R(0xFF6A, 0x02), Expect("colour of object entry 1", [](GameboyTestAccess& g) {
               return g.m_oamPalettes[1] == 0x7F00 && g.m_palColor[33].r == 0.0f && g.m_palColor[33].g == 24.0f / 31.0f &&
                      g.m_palColor[33].b == 1.0f;
           })}},
@@ -193,24 +193,24 @@ TEST(Bus, OamCorruptionCopiesRowsOnlyDuringOamSearch)
     gb->m_memData[10] = 0xFF;  // a source byte FF is written as 00
 
     gb->ticksInLine = 7;  // t 8, row offset 16: bytes 10-15 go to 18-23
-    gb->m_memData[Gameboy::STAT_OFS] = 0x80;  // mode 0: nothing happens
-    gb->handleSpriteBug(Gameboy::CorruptionType::INC_DEC);
+    gb->m_memData[GameboyTestAccess::STAT_OFS] = 0x80;  // mode 0: nothing happens
+    gb->handleSpriteBug(GameboyTestAccess::CorruptionType::INC_DEC);
     EXPECT_EQ(gb->m_memData[18], 18);
 
-    gb->m_memData[Gameboy::STAT_OFS] = 0x82;  // OAM search
+    gb->m_memData[GameboyTestAccess::STAT_OFS] = 0x82;  // OAM search
     gb->ticksInLine = 79;
-    gb->handleSpriteBug(Gameboy::CorruptionType::INC_DEC);
+    gb->handleSpriteBug(GameboyTestAccess::CorruptionType::INC_DEC);
     EXPECT_EQ(gb->m_memData[18], 18);  // past line 78
 
     gb->ticksInLine = 7;
-    gb->handleSpriteBug(Gameboy::CorruptionType::INC_DEC);
+    gb->handleSpriteBug(GameboyTestAccess::CorruptionType::INC_DEC);
     EXPECT_EQ(gb->m_memData[18], 0x00);
     for (int k = 1; k < 6; ++k) EXPECT_EQ(gb->m_memData[18 + k], 10 + k) << k;
     EXPECT_EQ(gb->m_memData[24], 24);
 
-    gb->corruptOam(Gameboy::CorruptionType::POP_2, 14);  // t 15 < 16: nothing
+    gb->corruptOam(GameboyTestAccess::CorruptionType::POP_2, 14);  // t 15 < 16: nothing
     EXPECT_EQ(gb->m_memData[32], 32);
-    gb->corruptOam(Gameboy::CorruptionType::POP_2, 15);  // b 32: bytes 0-7 go to 24-31
+    gb->corruptOam(GameboyTestAccess::CorruptionType::POP_2, 15);  // b 32: bytes 0-7 go to 24-31
     EXPECT_EQ(gb->m_memData[24], 0);
     EXPECT_EQ(gb->m_memData[31], 7);
 }

@@ -158,7 +158,7 @@ std::vector<Scene> Scenes()
 
 GBE::Color ShadeColor(int shade)
 {
-    const std::uint32_t rgb = Gameboy::COLORS[shade];
+    const std::uint32_t rgb = GameboyTestAccess::COLORS[shade];
     return GBE::Color{static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
                       static_cast<float>(rgb & 0xFF) / 255.0f, 1.0f};
 }
@@ -180,7 +180,7 @@ std::string Compare(const std::vector<GBE::Color>& buffer, const Picture& p, int
     return wrong == 0 ? "" : std::to_string(wrong) + " pixels differ, " + first;
 }
 
-std::unique_ptr<Gameboy> RunScene(int scene, std::vector<GBE::Color>& buffer, int calls, int speed = 1)
+std::unique_ptr<GameboyTestAccess> RunScene(int scene, std::vector<GBE::Color>& buffer, int calls, int speed = 1)
 {
     auto gb = MakeCore(ReadCartridge("video.gb"));
     buffer.assign(Gameboy::PIXEL_COUNT, GBE::Color{1.0f, 0.0f, 0.0f, 1.0f});
@@ -210,8 +210,8 @@ TEST(Render, OnlyTheLastFrameOfACallIsDrawn)
     for (const int speed : {1, 2}) {
         std::vector<GBE::Color> buffer;
         auto gb = RunScene(12, buffer, 4, speed);
-        const int drawnScx = gb->m_memData[Gameboy::SCX_OFS] - 1;
-        EXPECT_EQ(gb->m_memData[Gameboy::SCX_OFS], speed == 1 ? 2 : 6) << speed;  // scrolling began in frame 3
+        const int drawnScx = gb->m_memData[GameboyTestAccess::SCX_OFS] - 1;
+        EXPECT_EQ(gb->m_memData[GameboyTestAccess::SCX_OFS], speed == 1 ? 2 : 6) << speed;  // scrolling began in frame 3
         EXPECT_EQ(Compare(buffer, Fill([&](int x, int y) { return Bg(x + drawnScx, y); }), 0xE4, 0xE4, 0xE4), "")
             << "speed " << speed;
     }
@@ -247,7 +247,7 @@ TEST(Render, AnyDecodedLcdcFieldsStayInsideVideoRam)
                            Fields{0x9FFF, 0x9FFF, 0x9FF0, -3, true}, Fields{0x8000, 0x8000, 0x8FFF, 7, false}}) {
         std::vector<GBE::Color> buffer;
         auto gb = RunScene(5, buffer, 3);  // sprites and background
-        gb->Mem_setByte(Gameboy::LCDC_ADR, 0xF3);
+        gb->Mem_setByte(GameboyTestAccess::LCDC_ADR, 0xF3);
         gb->m_lcdcBgMapAdr = static_cast<std::uint16_t>(f.bgMap);
         gb->m_lcdcWndMapAdr = static_cast<std::uint16_t>(f.wndMap);
         gb->m_lcdcTileDat = static_cast<std::uint16_t>(f.tileDat);

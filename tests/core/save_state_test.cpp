@@ -140,7 +140,7 @@ struct Events {
 };
 
 // A core as the host builds it: callbacks, then the overlay table.
-std::unique_ptr<Gameboy> HostCore(const Bytes& image, const char* name, Events& events)
+std::unique_ptr<GameboyTestAccess> HostCore(const Bytes& image, const char* name, Events& events)
 {
     auto gb = MakeCore(image, name);
     gb->m_gameClearCallback = [&events] { events.log.push_back(-1); };
@@ -159,7 +159,7 @@ std::unique_ptr<Gameboy> HostCore(const Bytes& image, const char* name, Events& 
 
 Bytes SuspendImage() { return ReadCartridge("suspend.gb"); }
 
-void RunFrames(Gameboy& gb, int frames, std::vector<GBE::Color>& picture, int pad = 0)
+void RunFrames(GameboyTestAccess& gb, int frames, std::vector<GBE::Color>& picture, int pad = 0)
 {
     for (int f = 0; f < frames; ++f) {
         gb.SetInputPad(static_cast<std::uint8_t>(pad & 0x0F), static_cast<std::uint8_t>(pad >> 4));
@@ -176,7 +176,7 @@ TEST(SaveState, LayoutFollowsTheFieldTable)
     Events ev;
     auto gb = HostCore(SuspendImage(), "Wtb1", ev);
     // Values the machine can hold, distinct enough to find.
-    gb->state = Gameboy::State::HALTED;
+    gb->state = GameboyTestAccess::State::HALTED;
     gb->m_cpuRunClock = -7;
     gb->interruptFlag = 0xE1;
     gb->interruptEnabled = 0x05;
@@ -414,7 +414,7 @@ TEST(SaveState, OverlaysTravelAsTheirStartOffsets)
     const Bytes image = a->GetSaveBuff();
     EXPECT_EQ(image.size(), none + 8);
 
-    const auto active = [](const Gameboy& g) {
+    const auto active = [](const GameboyTestAccess& g) {
         std::vector<std::pair<int, int>> list;
         for (const MsgOverlap* o : g.m_overlapMsgs) list.emplace_back(o->m_dataAdr, o->m_dataAdrE);
         return list;

@@ -15,7 +15,7 @@ namespace {
 using Entry = std::pair<int, int>;  // LY, STAT bits 0-2 (first F0 for VBlank)
 
 // The program keeps its log cursor in HL.
-std::vector<Entry> Log(const Gameboy& gb)
+std::vector<Entry> Log(const GameboyTestAccess& gb)
 {
     std::vector<Entry> log;
     const int end = ((gb.m_regH << 8) | gb.m_regL) - 0xC000;

@@ -21,7 +21,7 @@ struct Op {
     Kind kind;
     int a = 0;
     int v = 0;
-    std::function<int(const Gameboy&)> field;
+    std::function<int(const GameboyTestAccess&)> field;
 };
 
 Op Wr(int adr, int v) { return {Op::Write, adr, v, {}}; }
@@ -30,9 +30,9 @@ Op SoundClocks(int n) { return {Op::Sound, n, 0, {}}; }
 Op SpeedFactor(int n) { return {Op::Speed, n, 0, {}}; }
 Op Rd(int adr, int v) { return {Op::Read, adr, v, {}}; }
 template <class T>
-Op F(T Gameboy::*field, int v)
+Op F(T Gameboy::*field, int v)  // &GameboyTestAccess::m_x is a member of Gameboy
 {
-    return {Op::Field, 0, v, [field](const Gameboy& g) { return static_cast<int>(g.*field); }};
+    return {Op::Field, 0, v, [field](const GameboyTestAccess& g) { return static_cast<int>(g.*field); }};
 }
 
 struct Case {
@@ -40,7 +40,7 @@ struct Case {
     std::vector<Op> ops;
 };
 
-std::string RunOps(Gameboy& gb, const std::vector<Op>& ops)
+std::string RunOps(GameboyTestAccess& gb, const std::vector<Op>& ops)
 {
     for (std::size_t i = 0; i < ops.size(); ++i) {
         const Op& op = ops[i];
@@ -62,7 +62,7 @@ std::string RunOps(Gameboy& gb, const std::vector<Op>& ops)
     return "";
 }
 
-using G = Gameboy;
+using G = GameboyTestAccess;
 const int TIMA = G::TIMA_ADR, TMA = G::TMA_ADR, TAC = G::TAC_ADR, DIV = G::DIV_ADR, IF = G::IF_ADR;
 const int NR10 = G::NR10_ADR, NR11 = G::NR11_ADR, NR12 = G::NR12_ADR, NR13 = G::NR13_ADR, NR14 = G::NR14_ADR;
 const int NR21 = G::NR21_ADR, NR22 = G::NR22_ADR, NR24 = G::NR24_ADR, NR31 = G::NR31_ADR, NR32 = G::NR32_ADR;
@@ -141,11 +141,11 @@ TEST(TimerSound, Steps)
 TEST(TimerSound, TheTimerRunsFromPowerOn)
 {
     auto gb = MakeCore(MakeProgram({0x18, 0xFE}));
-    gb->Mem_setByte(Gameboy::IF_ADR, 0);
+    gb->Mem_setByte(GameboyTestAccess::IF_ADR, 0);
     gb->UpdateProcessRom(1024, 256);
-    EXPECT_EQ(gb->m_memData[Gameboy::IF_OFS], 0xE4);
-    EXPECT_EQ(gb->m_memData[Gameboy::TIMA_OFS], 0xFF);
-    EXPECT_EQ(gb->m_memData[Gameboy::DIV_OFS], 0x03);
+    EXPECT_EQ(gb->m_memData[GameboyTestAccess::IF_OFS], 0xE4);
+    EXPECT_EQ(gb->m_memData[GameboyTestAccess::TIMA_OFS], 0xFF);
+    EXPECT_EQ(gb->m_memData[GameboyTestAccess::DIV_OFS], 0x03);
 }
 
 // timer.gb counts timer interrupts at C000 with TMA F0 (16 steps each) for the
@@ -196,19 +196,19 @@ TEST(TimerSound, StatusBitsOfARunningProgram)
 TEST(TimerSound, StoredCountersOfAnyValueAreSteppedSafely)
 {
     auto gb = MakeCore(MakeProgram({0x18, 0xFE}));
-    gb->Mem_setByte(Gameboy::TAC_ADR, 0x05);
-    gb->Mem_setByte(Gameboy::TIMA_ADR, 0);
+    gb->Mem_setByte(GameboyTestAccess::TAC_ADR, 0x05);
+    gb->Mem_setByte(GameboyTestAccess::TIMA_ADR, 0);
     gb->m_tacClock = 100;
     gb->TimerTick(250);
-    EXPECT_EQ(gb->m_memData[Gameboy::TIMA_OFS], 2);
+    EXPECT_EQ(gb->m_memData[GameboyTestAccess::TIMA_OFS], 2);
     EXPECT_EQ(gb->m_tacMaster, 50);
 
     gb->m_divClock = 0;
     gb->m_tacClock = -16;
-    const int div = gb->m_memData[Gameboy::DIV_OFS];
+    const int div = gb->m_memData[GameboyTestAccess::DIV_OFS];
     gb->TimerTick(256);
-    EXPECT_EQ(gb->m_memData[Gameboy::DIV_OFS], div);
-    EXPECT_EQ(gb->m_memData[Gameboy::TIMA_OFS], 2);
+    EXPECT_EQ(gb->m_memData[GameboyTestAccess::DIV_OFS], div);
+    EXPECT_EQ(gb->m_memData[GameboyTestAccess::TIMA_OFS], 2);
 
     gb->m_divClock = 256;
     gb->m_divMaster = 0x7FFFFFFF;

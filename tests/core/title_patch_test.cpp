@@ -22,7 +22,7 @@ int Ov(int seed, long index) { return static_cast<int>((seed + index) & 0xFF); }
 // 64 banks of MBC5; every byte names its bank (see BankByte).
 std::vector<std::uint8_t> Mbc5Image() { return MakeImage(64 * BANK, 0x19, 0x05); }
 
-std::unique_ptr<Gameboy> TitleCore(const char* name, Gameboy::MsgOverlapTable table)
+std::unique_ptr<GameboyTestAccess> TitleCore(const char* name, Gameboy::MsgOverlapTable table)
 {
     auto gb = MakeCore(Mbc5Image(), name);
     gb->m_gameClearCallback = [] {};
@@ -31,7 +31,7 @@ std::unique_ptr<Gameboy> TitleCore(const char* name, Gameboy::MsgOverlapTable ta
 }
 
 // A single-byte data read of ROM offset `offset` through the bank window.
-int ReadRom(Gameboy& gb, long offset, int pc = 0x0150)
+int ReadRom(GameboyTestAccess& gb, long offset, int pc = 0x0150)
 {
     gb.Mem_setByte(0x2000, static_cast<int>(offset / BANK) & 0xFF);
     gb.Mem_setByte(0x3000, static_cast<int>(offset / BANK) >> 8);
@@ -42,7 +42,7 @@ int ReadRom(Gameboy& gb, long offset, int pc = 0x0150)
     return value;
 }
 
-void FullParty(Gameboy& gb)
+void FullParty(GameboyTestAccess& gb)
 {
     for (int a : {0xCC00, 0xCC1F, 0xCC3E, 0xCC5D}) gb.Mem_setByte(a, 0x12);
     for (int a : {0xC2F4, 0xC2DE, 0xC2DC, 0xC2DA}) gb.Mem_setByte(a, 0x01);
@@ -58,7 +58,7 @@ struct OverlayCase {
     const char* name;
     const char* image;
     std::function<Gameboy::MsgOverlapTable()> table;
-    std::function<void(Gameboy&)> setup;
+    std::function<void(GameboyTestAccess&)> setup;
     std::vector<Read> reads;
 };
 
@@ -68,14 +68,14 @@ const std::vector<OverlayCase>& OverlayCases()
         return Gameboy::MsgOverlapTable{OverlayEntry(0x14F69, 0x14F87, 1, 0x10), OverlayEntry(0x173E0, 0x173FA, 0, 0xA0),
                                         OverlayEntry(0x173FA, 0x17410, 0, 0xC0), OverlayEntry(0x14F69, 0x1502B, 0, 0x40)};
     };
-    const auto noParty = [](Gameboy& g) { FullParty(g); };
+    const auto noParty = [](GameboyTestAccess& g) { FullParty(g); };
     static const std::vector<OverlayCase> cases = {
         {"full party: the long text, bytes in order, removed at its last byte, then entered again", "Wtb1", wtb1Pair,
          noParty,
          {{0x14F69, Ov(0x40, 0)}, {0x14F6A, Ov(0x40, 1)}, {0x14F88, Ov(0x40, 0x1F)}, {0x1502B, Ov(0x40, 194)},
           {0x14F70, BankByte(0x14F70)}, {0x1502B, BankByte(0x1502B)}, {0x14F69, Ov(0x40, 0)}, {0x14F6A, Ov(0x40, 1)}}},
         {"an empty member slot: the short text, and the long one stays inactive", "Wtb1", wtb1Pair,
-         [](Gameboy& g) {
+         [](GameboyTestAccess& g) {
              FullParty(g);
              g.Mem_setByte(0xCC3E, 0xFF);
          },
@@ -105,7 +105,7 @@ const std::vector<OverlayCase>& OverlayCases()
           {0x29005, BankByte(0x29005)}}},
         {"third titles never take mode-1 entries", "Wtb3",
          [] { return Gameboy::MsgOverlapTable{OverlayEntry(0x29000, 0x2900B, 1, 0x30), OverlayEntry(0x29000, 0x29003, 0, 0x50)}; },
-         [](Gameboy& g) { g.Mem_setByte(0xCC00, 0xFF); },
+         [](GameboyTestAccess& g) { g.Mem_setByte(0xCC00, 0xFF); },
          {{0x29000, Ov(0x50, 0)}, {0x29004, BankByte(0x29004)}}},
         {"an overlay running into the next 4 KB page is answered there too", "Wtb2",
          [] { return Gameboy::MsgOverlapTable{OverlayEntry(0x2A000, 0x2A010, 1, 0x01), OverlayEntry(0x2CFF8, 0x2D00F, 0, 0x90)}; },
@@ -253,7 +253,7 @@ namespace {
 int Inventory(int n) { return 0xCC7C + 2 * n; }
 int MemberSlot(int k, int n) { return 0xCC0F + 31 * k + 2 * n; }
 
-void Frame(Gameboy& gb)
+void Frame(GameboyTestAccess& gb)
 {
     std::vector<GBE::Color> picture(Gameboy::PIXEL_COUNT);
     gb.run(picture, 1);

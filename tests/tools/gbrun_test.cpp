@@ -181,6 +181,27 @@ TEST(Gbrun, BadInputGivesOneLineAndExitCode2)
     }
 }
 
+TEST(Gbrun, ImageShorterThanItsHeaderIsRefused)
+{
+    // The first 0x149 bytes of a good image: everything but the RAM size code.
+    std::ifstream in(Cart("hello.gb"), std::ios::binary);
+    std::vector<char> bytes(0x14A);
+    ASSERT_TRUE(in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())));
+    const fs::path shortImage = TempDir() / "short.gb";
+    std::ofstream(shortImage, std::ios::binary).write(bytes.data(), 0x149);
+    const Result r = RunGbrun(shortImage.string() + " --regs");
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "gbrun: image shorter than its header: " + shortImage.string() + "\n");
+
+    // The header alone runs (as a cartridge whose code reads 0xFF).
+    const fs::path headerOnly = TempDir() / "header.gb";
+    std::ofstream(headerOnly, std::ios::binary).write(bytes.data(), 0x14A);
+    const Result ok = RunGbrun(headerOnly.string() + " --frames 1");
+    EXPECT_EQ(ok.exitCode, 0) << ok.err;
+    EXPECT_EQ(ok.err, "");
+}
+
 TEST(ColorPng, BottomLineFirstBufferBecomesTopDownRows)
 {
     std::vector<GBE::Color> buffer(GBE::Gameboy::PIXEL_COUNT);
