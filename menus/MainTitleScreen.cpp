@@ -4,6 +4,7 @@
 #include "frame/DialogScreen.h"
 #include "frame/MessageManager.h"
 #include "frame/ScreenRegistry.h"
+#include "host/Achievements.h"
 #include "host/OptionMenuWork.h"
 #include "platform/Application.h"
 #include "save/SaveDataManager.h"
@@ -14,9 +15,9 @@ MainTitleScreen::AchievementsService& MainTitleScreen::Achievements()
 {
     // The one place the main title reaches the achievements service.
     static AchievementsService service{
-        [] {},
-        [](bool, std::function<void(bool)> callback) {
-            if (callback) callback(false);
+        [] { ::Achievements::Authenticate(); },
+        [](bool autoAuth, std::function<void(bool)> callback) {
+            ::Achievements::ShowAchievementsUI(autoAuth, std::move(callback));
         },
     };
     return service;

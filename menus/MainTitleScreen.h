@@ -24,9 +24,8 @@ public:
 
     // The achievements service, as far as the main title uses it: the
     // sign-in request and the overview (its callback gets whether it was
-    // shown). Until the service's wrapper is part of the build these answer
-    // as the phone does without a signed-in user (no sign-in, the overview
-    // reports false); tests put their own in place.
+    // shown), by default the host's Achievements; tests can put their own
+    // in place.
     struct AchievementsService {
         std::function<void()> authenticate;
         std::function<void(bool autoAuth, std::function<void(bool)> callback)> showAchievementsUI;
