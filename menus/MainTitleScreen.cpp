@@ -11,6 +11,30 @@
 
 using Label = MainTitleView::Label;
 
+namespace {
+
+// The notice about unreadable settings: the modal dialog (one at a time on
+// the shared view, like every dialog), except that it does not come up once
+// the run is ending. It waits behind the storage dialog when the defaults
+// could not be written for want of room, and that dialog's answer quits; the
+// notice would otherwise show in the run's last frame.
+class SaveDataBrokenNotice : public DialogScreen {
+public:
+    using DialogScreen::DialogScreen;
+
+protected:
+    void Start() override
+    {
+        if (platform::Application::IsQuitRequested()) {
+            CloseScreen();
+            return;
+        }
+        DialogScreen::Start();
+    }
+};
+
+}  // namespace
+
 MainTitleScreen::AchievementsService& MainTitleScreen::Achievements()
 {
     // The one place the main title reaches the achievements service.
@@ -75,9 +99,12 @@ void MainTitleScreen::UpdateFirst()
     // waits behind it for the one dialog view and never comes up.
     SaveDataManager::SaveSystem();
     SetInteractable(false);
-    std::function<void()> unblock = Unblock();
-    DialogScreen::CreateDialog(this, "", MessageManager::GetText(MenuMessage::Label::MAIN_TITLE_SAVEDATA_BROKEN),
-                               DialogButtonSet::Ok, [unblock](DialogButtonId) { unblock(); });
+    auto param = std::make_shared<DialogParam>();
+    param->mainText = MessageManager::GetText(MenuMessage::Label::MAIN_TITLE_SAVEDATA_BROKEN);
+    param->buttonSet = DialogButtonSet::Ok;
+    param->selectButtonId = DialogButtonId::None;
+    // Whatever the answer, the title takes input again (when it still exists).
+    AddScreen(std::make_shared<SaveDataBrokenNotice>(param), Unblock());
 }
 
 void MainTitleScreen::StartGame()
