@@ -467,3 +467,30 @@ TEST_F(MainTitleTest, ATouchOnTheOptionButtonPlaysNoDecideAnimation)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MainTitleTest, AnOverviewThatAnswersAfterTheTitleIsGoneChangesNothing)
+{
+    std::function<void(bool)> answer;
+    MainTitleScreen::Achievements().showAchievementsUI = [&](bool, std::function<void(bool)> done) {
+        answer = std::move(done);  // answered later
+    };
+    ReachMainTitle();
+    application->SetKeys(Keys({Key::L}));
+    ASSERT_TRUE(Frames(1));
+    application->SetKeys({});
+    ASSERT_TRUE(answer);
+    EXPECT_FALSE(view->IsInteractable());  // until the overview answers
+    // The title goes meanwhile (as when the game screen takes over).
+    screen->ChangeScreen(std::make_shared<ProbeScreen>());
+    screen.reset();
+    view.reset();
+    ASSERT_GE(StepUntil([&] { return Open<MainTitleScreen>() == nullptr; }), 0);
+    answer(true);
+    ASSERT_TRUE(Frames(2));
+    EXPECT_EQ(application->GetEngine().ExceptionCount(), 0);
+    EXPECT_NE(Open<ProbeScreen>(), nullptr);
+}
+
+}  // namespace
