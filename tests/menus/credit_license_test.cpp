@@ -230,7 +230,7 @@ TEST_F(CreditLicenseTest, AnInOrOutClipThatNeverEndsHoldsTheScreenThreeSecondsAt
     SetUpApp();
     auto credits = OpenScreen<CreditScreen>();
     // The credits start their in-clip a frame after the start: make the
-    // view's clips loop before that.
+    // clips of this opening's layout loop before that.
     ASSERT_GE(StepUntil([&] { return StateOf(*credits) >= State::StartWait; }), 0);
     std::vector<platform::AnimationClip*> clips;
     for (platform::Animation* a : credits->View()->InOutAnimation())
@@ -248,7 +248,7 @@ TEST_F(CreditLicenseTest, AnInOrOutClipThatNeverEndsHoldsTheScreenThreeSecondsAt
     const int out = StepUntil([&] { return closed > 0; }, FramesOf(5));
     EXPECT_GE(out, FramesOf(2.9));
     EXPECT_LE(out, FramesOf(3.6));  // with the close button's animation before
-    for (platform::AnimationClip* clip : clips) clip->loop = false;
+    // The clips were the layout instance's own: they went with it.
 }
 
 }  // namespace
