@@ -78,7 +78,7 @@ def section(title, package, use):
                     break
             else:
                 raise SystemExit("%s: no text for the licence %s" % (package, name))
-    out = ["=" * 60, "%s (%s)" % (title, use), "=" * 60, ""]
+    out = ["=" * 40, "%s (%s)" % (title, use), "=" * 40, ""]
     out += ["Copyright " + l for l in copyright_lines]
     out += ["", "Licence: " + expression, ""]
     for name, text in texts:
