@@ -1,5 +1,6 @@
 #pragma once
 
-// Registers the frame's screens with the screen registry: for now the
-// stand-in of the boot logo screen ("LogoScreen"), which the menus replace.
+// Registers the frame's screens with the screen registry. The frame's own
+// screens (the common screen, the dialogs) are opened directly; the boot's
+// second screen ("LogoScreen") comes from the menus.
 void RegisterFrameScreens();

@@ -72,8 +72,9 @@ TEST(AppExecutable, HeadlessScreenshotsAreThePicturesOfTheirFrames)
     platform::TempDataFolder scratch;
     const std::string last = scratch.Root() + "/last.png", first = scratch.Root() + "/first.png",
                       again = scratch.Root() + "/again.png";
-    Result r = RunApp("--headless --frames 6 --size 160x240 --data '" + scratch.Root() + "/data' --screenshot '" + last +
-                      "' --screenshot '" + first + "@0' --screenshot '" + again + "@5' --click 80,120@2");
+    // Three frames: from the fourth on the boot logos fade in.
+    Result r = RunApp("--headless --frames 3 --size 160x240 --data '" + scratch.Root() + "/data' --screenshot '" + last +
+                      "' --screenshot '" + first + "@0' --screenshot '" + again + "@2' --click 80,120@1");
     ASSERT_EQ(r.code, 0) << r.output;
     EXPECT_EQ(r.output, "");
     for (const std::string& file : {last, first, again}) {
@@ -114,8 +115,10 @@ TEST(AppExecutable, TheWindowTakesTheSameOptions)
 #endif
     platform::TempDataFolder scratch;
     const std::string shot = scratch.Root() + "/window.png", copy = scratch.Root() + "/copy.png";
-    const Result r = RunWindow("--size 320x480 --frames 8 --data '" + scratch.Root() + "/data' --click 160,240@2 "
-                               "--screenshot '" + shot + "' --screenshot '" + copy + "@7'");
+    // Two frames, before the boot logos fade in (the fade steps by frames,
+    // so its first step comes in the third however long the frames take).
+    const Result r = RunWindow("--size 320x480 --frames 2 --data '" + scratch.Root() + "/data' --click 160,240@0 "
+                               "--screenshot '" + shot + "' --screenshot '" + copy + "@1'");
     ASSERT_EQ(r.code, 0) << r.output;
     auto picture = ReadPicture(shot);
     ASSERT_NE(picture, nullptr);

@@ -427,8 +427,8 @@ TEST_F(DebugWindowTest, TheWheelScrollsAHundredUnitsOfTheContentHeight)
     }
 
     // Without a selection in the window the wheel does nothing.
-    Tap(Vector2{8, 8});
-    ASSERT_EQ(Selected(), nullptr);
+    Tap(Vector2{8, 8});  // outside the window (the screen below may take the selection)
+    ASSERT_FALSE(Selected() && window->IsChild(Selected()));
     Backend().Scroll(0, -1);
     Frames(1);
     EXPECT_NEAR(window->scroll->GetVerticalNormalizedPosition(), 1.0f, 1e-4);

@@ -12,7 +12,6 @@
 #include "frame/GameBoot.h"
 #include "frame/ScreenRegistry.h"
 #include "frame/ViewManager.h"
-#include "frame/standin/LogoScreen.h"
 #include "frame/MessageManager.h"
 #include "platform/Application.h"
 #include "platform/Screen.h"
@@ -258,12 +257,22 @@ TEST_F(SystemManagerTest, AnErrorInThePerFrameListLeavesTheScreensUnadvancedThat
     EXPECT_EQ(trace, (std::vector<std::string>{"s.Update", "s.After"}));
 }
 
+// An ordinary screen that stays open, as the boot's second screen: the frame
+// relies on nothing more of the logo screen (the real one is the menus').
+class LogoScreen : public GameScreenBase {
+};
+
 // The boot's second screen comes from the screen registry, as the
-// application registers it; each case puts the frame's stand-in back.
+// application registers it; each case registers the ordinary screen above
+// as "LogoScreen" and takes the name out again afterwards.
 class GameBootTest : public SystemManagerTest {
 protected:
-    void SetUp() override { RegisterFrameScreens(); }
-    void TearDown() override { RegisterFrameScreens(); }
+    void SetUp() override
+    {
+        RegisterFrameScreens();
+        ScreenRegistry::Register<>("LogoScreen", [] { return std::make_shared<LogoScreen>(); });
+    }
+    void TearDown() override { ScreenRegistry::Register<>("LogoScreen", nullptr); }
 };
 
 TEST_F(GameBootTest, OpensTheCommonAndLogoScreensAndKillsThemWhenDestroyed)

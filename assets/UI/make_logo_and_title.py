@@ -1,0 +1,463 @@
+#!/usr/bin/env python3
+"""Draws the stand-in pictures of the boot logos and the main title and
+writes their layouts, next to this script:
+
+  LogoArt.png, LogoArt.sheet.json        the publisher's logo (Tarm), the
+                                         developer's logo (Velkin), the
+                                         caution panels (landscape, portrait)
+                                         and the heads-up picture
+  MainTitleArt.png, MainTitleArt.sheet.json
+                                         the normal and the all-cleared
+                                         backgrounds, the Japanese and the
+                                         English logo, the language markers
+  Logo.json, MainTitle.json              the layouts "UI/Logo" and
+                                         "UI/MainTitle", landscape first
+
+Every picture is flat colours, so a test can tell them apart by a pixel.
+Run it again after a change; every file it writes is committed."""
+
+import json
+import os
+import struct
+import zlib
+
+# ---- colours (the tests know these) --------------------------------------------------
+
+TARM_RED = (208, 40, 40, 255)          # the publisher's emblem
+VELKIN_BLUE = (32, 80, 200, 255)       # the developer's emblem
+CAUTION_ORANGE = (232, 138, 26, 255)   # the caution panel's band and frame
+CAUTION_CREAM = (255, 246, 224, 255)
+HEADS_UP_GREEN = (40, 150, 80, 255)
+BG_NORMAL = (29, 63, 114, 255)         # the main title's background
+BG_CLEAR = (200, 154, 30, 255)         # ... once every title is cleared
+WHITE = (255, 255, 255, 255)
+INK = (48, 40, 32, 255)
+CLEAR = (0, 0, 0, 0)
+
+# ---- a 5 x 7 block font for the few words drawn ---------------------------------------
+
+FONT = {
+    "A": ["01110", "10001", "10001", "11111", "10001", "10001", "10001"],
+    "C": ["01111", "10000", "10000", "10000", "10000", "10000", "01111"],
+    "E": ["11111", "10000", "10000", "11110", "10000", "10000", "11111"],
+    "I": ["11111", "00100", "00100", "00100", "00100", "00100", "11111"],
+    "J": ["00111", "00010", "00010", "00010", "00010", "10010", "01100"],
+    "K": ["10001", "10010", "10100", "11000", "10100", "10010", "10001"],
+    "L": ["10000", "10000", "10000", "10000", "10000", "10000", "11111"],
+    "M": ["10001", "11011", "10101", "10101", "10001", "10001", "10001"],
+    "N": ["10001", "11001", "10101", "10011", "10001", "10001", "10001"],
+    "O": ["01110", "10001", "10001", "10001", "10001", "10001", "01110"],
+    "P": ["11110", "10001", "10001", "11110", "10000", "10000", "10000"],
+    "R": ["11110", "10001", "10001", "11110", "10100", "10010", "10001"],
+    "T": ["11111", "00100", "00100", "00100", "00100", "00100", "00100"],
+    "V": ["10001", "10001", "10001", "10001", "01010", "01010", "00100"],
+    "Z": ["11111", "00001", "00010", "00100", "01000", "10000", "11111"],
+    "!": ["00100", "00100", "00100", "00100", "00100", "00000", "00100"],
+    " ": ["00000"] * 7,
+}
+
+# ---- shapes: functions of a point (x, y), y downwards ----------------------------------
+
+
+def circle(cx, cy, r):
+    return lambda x, y: (x - cx) ** 2 + (y - cy) ** 2 <= r * r
+
+
+def box(x0, y0, x1, y1, radius=0.0):
+    def inside(x, y):
+        if not (x0 <= x <= x1 and y0 <= y <= y1):
+            return False
+        dx = max(x0 + radius - x, 0, x - (x1 - radius))
+        dy = max(y0 + radius - y, 0, y - (y1 - radius))
+        return dx * dx + dy * dy <= radius * radius
+    return inside
+
+
+def diamond(cx, cy, r):
+    return lambda x, y: abs(x - cx) + abs(y - cy) <= r
+
+
+def triangle(points):
+    (ax, ay), (bx, by), (cx, cy) = points
+
+    def side(px, py, qx, qy, x, y):
+        return (qx - px) * (y - py) - (qy - py) * (x - px)
+
+    def inside(x, y):
+        s = [side(ax, ay, bx, by, x, y), side(bx, by, cx, cy, x, y), side(cx, cy, ax, ay, x, y)]
+        return all(v >= 0 for v in s) or all(v <= 0 for v in s)
+    return inside
+
+
+def words(letters, cx, cy, scale):
+    width = len(letters) * 6 * scale - scale
+    left = cx - width / 2
+    top = cy - 7 * scale / 2
+
+    def inside(x, y):
+        col = int((x - left) // scale)
+        row = int((y - top) // scale)
+        if x < left or y < top or row >= 7:
+            return False
+        letter, within = divmod(col, 6)
+        if letter >= len(letters) or within == 5:
+            return False
+        return FONT[letters[letter]][row][within] == "1"
+    return inside
+
+
+# ---- painting ---------------------------------------------------------------------------
+
+
+class Picture:
+    def __init__(self, width, height):
+        self.width, self.height = width, height
+        self.pixels = [[CLEAR] * width for _ in range(height)]
+
+    def paint(self, x0, y0, w, h, layers):
+        """Paints the layers (shape, colour) into the cell at x0, y0 (shape
+        coordinates are the cell's own), two by two samples a pixel."""
+        for y in range(h):
+            row = self.pixels[y0 + y]
+            for x in range(w):
+                for shape, colour in layers:
+                    hits = sum(shape(x + sx, y + sy) for sx in (0.25, 0.75) for sy in (0.25, 0.75))
+                    if hits:
+                        row[x0 + x] = over(row[x0 + x], colour, hits / 4)
+
+    def write(self, path):
+        raw = b"".join(b"\0" + bytes(c for px in row for c in px) for row in self.pixels)
+
+        def chunk(kind, data):
+            return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+        with open(path, "wb") as f:
+            f.write(b"\x89PNG\r\n\x1a\n")
+            f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", self.width, self.height, 8, 6, 0, 0, 0)))
+            f.write(chunk(b"IDAT", zlib.compress(raw, 9)))
+            f.write(chunk(b"IEND", b""))
+
+
+def over(dst, colour, a):
+    a *= colour[3] / 255
+    out_a = a + dst[3] / 255 * (1 - a)
+    if out_a <= 0:
+        return CLEAR
+    mix = [(colour[i] * a + dst[i] * dst[3] / 255 * (1 - a)) / out_a for i in range(3)]
+    return (round(mix[0]), round(mix[1]), round(mix[2]), round(out_a * 255))
+
+
+def write_sheet(path, texture, sprites):
+    with open(path, "w") as f:
+        f.write("{\n  \"texture\": \"%s\",\n  \"filter\": \"Bilinear\",\n  \"sprites\": [\n" % texture)
+        f.write(",\n".join("    " + json.dumps({"name": n, "rect": r}) for n, r in sprites))
+        f.write("\n  ]\n}\n")
+
+
+# ---- the pictures ------------------------------------------------------------------------
+
+# name: (x, y, width, height) in the sheet
+LOGO_ART = {
+    "Tarm": (0, 0, 400, 400),
+    "Velkin": (400, 0, 400, 400),
+    "HeadsUp": (800, 0, 300, 200),
+    "CautionLandscape": (0, 400, 800, 400),
+    "CautionPortrait": (800, 400, 400, 700),
+}
+# The emblems' centres are 50 pixels above the pictures' centres (the name
+# stands below), so the layout moves the pictures down by that.
+EMBLEM_RAISE = 50
+
+
+def caution_panel(w, h):
+    band = 60 if w > h else 70
+    return [
+        (box(0, 0, w, h, 24), CAUTION_ORANGE),
+        (box(12, band, w - 12, h - 12, 14), CAUTION_CREAM),
+        (triangle([(w / 2, 8), (w / 2 + 30, band - 8), (w / 2 - 30, band - 8)]), WHITE),
+        (words("!", w / 2, band / 2 + 6, 4), CAUTION_ORANGE),
+    ]
+
+
+def logo_art():
+    sheet = Picture(1200, 1100)
+    layers = {
+        "Tarm": [(circle(200, 150, 130), TARM_RED), (circle(200, 150, 60), WHITE), (circle(200, 150, 40), TARM_RED),
+                 (words("TARM", 200, 340, 8), INK)],
+        "Velkin": [(diamond(200, 150, 140), VELKIN_BLUE), (diamond(200, 150, 60), WHITE),
+                   (diamond(200, 150, 36), VELKIN_BLUE),
+                   (words("VELKIN", 200, 340, 8), INK)],
+        "HeadsUp": [(box(0, 0, 300, 200, 20), HEADS_UP_GREEN), (words("!", 150, 100, 12), WHITE)],
+        "CautionLandscape": caution_panel(800, 400),
+        "CautionPortrait": caution_panel(400, 700),
+    }
+    for name, (x, y, w, h) in LOGO_ART.items():
+        sheet.paint(x, y, w, h, layers[name])
+    return sheet
+
+
+MAIN_TITLE_ART = {
+    "BG": (0, 0, 192, 108),
+    "BGClear": (192, 0, 192, 108),
+    "MarkerEnglish": (384, 0, 96, 64),
+    "MarkerJapanese": (480, 0, 96, 64),
+    "LogoJ": (0, 108, 500, 150),
+    "LogoE": (0, 258, 500, 150),
+}
+
+
+def background(colour, stripe):
+    return [(box(0, 0, 192, 108), colour), (box(0, 0, 192, 10), stripe), (box(0, 98, 192, 108), stripe)]
+
+
+def main_title_art():
+    sheet = Picture(576, 408)
+    layers = {
+        "BG": background(BG_NORMAL, (60, 110, 170, 255)),
+        "BGClear": background(BG_CLEAR, (240, 210, 110, 255)),
+        "MarkerEnglish": [(box(0, 0, 96, 64, 10), (30, 60, 150, 255)), (words("EN", 48, 32, 4), WHITE)],
+        "MarkerJapanese": [(box(0, 0, 96, 64, 10), (200, 30, 40, 255)), (words("JP", 48, 32, 4), WHITE)],
+        "LogoJ": [(circle(70, 75, 60), (200, 30, 40, 255)), (words("ZOLT", 300, 50, 9), (250, 210, 60, 255)),
+                  (words("COLLECTION", 300, 120, 4), WHITE)],
+        "LogoE": [(box(20, 130, 480, 140), (90, 210, 230, 255)), (words("ZOLT", 250, 50, 9), WHITE),
+                  (words("COLLECTION", 250, 110, 4), (90, 210, 230, 255))],
+    }
+    for name, (x, y, w, h) in MAIN_TITLE_ART.items():
+        sheet.paint(x, y, w, h, layers[name])
+    return sheet
+
+
+# ---- layouts -------------------------------------------------------------------------------
+
+# Stands for the path of the object the component is on (filled in last).
+SELF = "@self"
+
+
+def resolve(o, path=""):
+    """Replaces SELF in the components below the root by the object's path."""
+    for child in o.get("children", []):
+        child_path = path + "/" + child["name"] if path else child["name"]
+        for c in child.get("components", []):
+            for k, v in c.items():
+                if v == SELF:
+                    c[k] = child_path
+        resolve(child, child_path)
+    return o
+
+
+ORIENTATIONS = [("Landscape", [1920, 1080], 0), ("Portrait", [1080, 1920], 1)]
+
+
+def rect(**fields):
+    r = {"type": "RectTransform"}
+    r.update(fields)
+    return r
+
+
+def obj(name, components, children=None, active=True):
+    o = {"name": name}
+    if not active:
+        o["active"] = False
+    o["components"] = components
+    if children:
+        o["children"] = children
+    return o
+
+
+def canvas(name, reference, match, sorting, children):
+    return obj(name, [
+        {"type": "Canvas", "sortingOrder": sorting},
+        {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": reference,
+         "matchWidthOrHeight": match},
+        {"type": "AutoMatchWidthOrHeight", "m_mode": name},
+    ], children)
+
+
+def label_table(enum, labels):
+    """labels: (label, [path:Type per orientation, landscape first]) with
+    every copy of an orientation listed under its canvas name."""
+    shared, landscape, portrait = [], [], []
+    for label, paths in labels:
+        shared.append({"enum": enum, "label": label, "components": paths})
+        landscape.append({"enum": enum, "label": label, "components": [p for p in paths if p.startswith("Landscape")]})
+        portrait.append({"enum": enum, "label": label, "components": [p for p in paths if p.startswith("Portrait")]})
+    return {"type": "ViewComponentCollection", "components": {"shared": shared, "landscape": landscape,
+                                                              "portrait": portrait},
+            "landscapeRoot": "Landscape", "portraitRoot": "Portrait"}
+
+
+def both(path):
+    return ["Landscape/" + path if path else "Landscape", "Portrait/" + path if path else "Portrait"]
+
+
+def menu_text(label, size, colour="#ffffffff", alignment="MiddleCenter", **rect_fields):
+    return [rect(**rect_fields),
+            {"type": "Text", "text": "", "fontSize": size, "alignment": alignment, "color": colour,
+             "raycastTarget": False},
+            {"type": "BindMenuMessage", "m_text": SELF, "m_label": label}]
+
+
+def logo_layout():
+    def stage(name, sprite, backdrop, size, raise_by=0, extra=None):
+        picture = obj("Picture", [rect(anchoredPosition=[0, -raise_by], sizeDelta=size),
+                                  {"type": "Image", "sprite": "UI/LogoArt#" + sprite, "raycastTarget": False}],
+                      extra)
+        return obj(name, [rect(stretch=True), {"type": "Image", "color": backdrop, "raycastTarget": False}],
+                   [picture])
+
+    def orientation(name, reference, match):
+        landscape = name == "Landscape"
+        panel = [1600, 800] if landscape else [800, 1400]
+        band = 120 if landscape else 140
+        text = obj("CautionText", menu_text(
+            "LOGO_CAUTION_EN_LANDSCAPE" if landscape else "LOGO_CAUTION_EN_PORTRAIT", 44 if landscape else 42,
+            colour="#302010ff", anchorMin=[0, 0], anchorMax=[1, 1], pivot=[0.5, 0.5],
+            anchoredPosition=[0, -band / 2], sizeDelta=[-120, -band - 80]))
+        children = [
+            stage("HeadsUpImage", "HeadsUp", "#000000ff", [600, 400]),
+            stage("CautionImage", "CautionLandscape" if landscape else "CautionPortrait", "#202020ff", panel,
+                  extra=[text]),
+            stage("LogoTarmImgae", "Tarm", "#ffffffff", [800, 800], EMBLEM_RAISE * 2),
+            stage("LogoVelkinImage", "Velkin", "#ffffffff", [800, 800], EMBLEM_RAISE * 2),
+            obj("SkipButton", [rect(stretch=True), {"type": "Image", "color": "#ffffff00"},
+                               {"type": "Button", "transition": "None", "targetGraphic": SELF}]),
+        ]
+        return canvas(name, reference, match, 0, children)
+
+    labels = [
+        ("HeadsUpImage", [p + ":Image" for p in both("HeadsUpImage")]),
+        ("CautionImage", [p + ":Image" for p in both("CautionImage")]),
+        ("LogoTarmImgae", [p + ":Image" for p in both("LogoTarmImgae")]),
+        ("LogoVelkinImage", [p + ":Image" for p in both("LogoVelkinImage")]),
+        ("SkipButton", [p + ":Button" for p in both("SkipButton")]),
+        ("CautionText", [p + ":BindMenuMessage" for p in both("CautionImage/Picture/CautionText")]),
+    ]
+    root = obj("Logo", [label_table("Logo", labels)], [orientation(n, r, m) for n, r, m in ORIENTATIONS])
+    return {"root": resolve(root)}
+
+
+def main_title_layout():
+    decide = {
+        "kind": "AnimatorController",
+        "parameters": [{"name": "Decide", "type": "Trigger"}],
+        "defaultState": "Normal",
+        "states": [{"name": "Normal", "clip": "#ButtonNormal"}, {"name": "Decide", "clip": "#ButtonDecide"}],
+        "transitions": [
+            {"from": "Normal", "to": "Decide", "conditions": [{"parameter": "Decide", "mode": "If"}]},
+            {"from": "Decide", "to": "Normal", "hasExitTime": True, "exitTime": 1},
+        ],
+    }
+
+    def scale_curve(keys):
+        return [{"path": "", "property": "RectTransform.localScale." + axis, "keys": keys} for axis in ("x", "y")]
+
+    assets = {
+        "ButtonNormal": {"kind": "AnimationClip", "length": 0.1, "curves": scale_curve([[0, 1]])},
+        "ButtonDecide": {"kind": "AnimationClip", "length": 0.3,
+                         "curves": scale_curve([[0, 1], [0.1, 0.9], [0.2, 1.06], [0.3, 1]])},
+        "Decide": decide,
+        "LogoIdle": {"kind": "AnimatorController", "states": [{"name": "Idle", "length": 1, "loop": True}]},
+    }
+
+    def button(name, label, size, position, text_size, extra=None):
+        children = [obj("Text", menu_text(label, text_size, stretch=True))] + (extra or [])
+        return obj(name, [rect(anchoredPosition=position, sizeDelta=size),
+                          {"type": "Image", "color": "#ffffff30"},
+                          {"type": "Button", "transition": "ColorTint", "targetGraphic": SELF},
+                          {"type": "Animator", "controller": "#Decide"}], children)
+
+    def orientation(name, reference, match):
+        landscape = name == "Landscape"
+        logo_y, start_y, row_y = (230, -170, -330) if landscape else (480, -250, -430)
+        logo_size = [1000, 300] if landscape else [900, 270]
+        side = 420 if landscape else 300
+        small = [360, 90] if landscape else [280, 90]
+        logos = obj("Logos", [rect(anchoredPosition=[0, logo_y], sizeDelta=logo_size),
+                              {"type": "Animator", "controller": "#LogoIdle"}], [
+            obj("Logo_J", [rect(stretch=True), {"type": "Image", "sprite": "UI/MainTitleArt#LogoJ",
+                                                "raycastTarget": False}]),
+            obj("Logo_E", [rect(stretch=True), {"type": "Image", "sprite": "UI/MainTitleArt#LogoE",
+                                                "raycastTarget": False}]),
+        ])
+        cursor = obj("Cursor", [rect(anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[1, 0.5],
+                                     anchoredPosition=[-16, 0], sizeDelta=[36, 36]),
+                                {"type": "Image", "color": "#ffd84aff", "raycastTarget": False}])
+        start = button("GameStartButton", "MAIN_TITLE_START", [560, 120], [0, start_y], 56, [cursor])
+        start["components"].append({"type": "OnMouseOver"})
+        children = [
+            obj("BG", [rect(stretch=True), {"type": "Image", "sprite": "UI/MainTitleArt#BG", "raycastTarget": False},
+                       {"type": "SpriteList", "m_sprites": ["UI/MainTitleArt#BG", "UI/MainTitleArt#BGClear"]}]),
+            logos,
+            start,
+            button("OptionMenuButton", "MAIN_TITLE_OPTION_MENU", small, [0, row_y], 40),
+            button("GameCenterButton", "MAIN_TITLE_ACHIEVEMENT_IOS", small, [-side, row_y], 36),
+            button("CloudSaveButton", "MAIN_TITLE_CLOUD_IOS", small, [side, row_y], 36),
+            obj("VersionText", [rect(anchorMin=[0, 0], anchorMax=[0, 0], pivot=[0, 0], anchoredPosition=[30, 20],
+                                     sizeDelta=[400, 44]),
+                                {"type": "Text", "text": "", "fontSize": 30, "alignment": "LowerLeft",
+                                 "color": "#ffffffcc", "raycastTarget": False}]),
+            obj("LanguageSprite", [rect(anchorMin=[1, 1], anchorMax=[1, 1], pivot=[1, 1], anchoredPosition=[-30, -30],
+                                        sizeDelta=[144, 96]),
+                                   {"type": "Image", "sprite": "UI/MainTitleArt#MarkerEnglish", "raycastTarget": False},
+                                   {"type": "SpriteList", "m_sprites": ["UI/MainTitleArt#MarkerEnglish",
+                                                                        "UI/MainTitleArt#MarkerJapanese"]}]),
+            obj("ShowOnlyOnSwitch", [rect(anchorMin=[0, 1], anchorMax=[0, 1], pivot=[0, 1], anchoredPosition=[30, -30],
+                                          sizeDelta=[96, 96]),
+                                     {"type": "Image", "color": "#e03030ff", "raycastTarget": False}]),
+            obj("HideOnSwitch", [rect(stretch=True)], [
+                obj("Announce", [rect(anchorMin=[0.5, 0], anchorMax=[0.5, 0], pivot=[0.5, 0], anchoredPosition=[0, 20],
+                                      sizeDelta=[900, 50])], [
+                    obj("CopyrightText", menu_text("MAIN_TITLE_COPYRIGHT_E", 30, colour="#ffffffcc", stretch=True)),
+                    obj("Steam", [rect(anchorMin=[1, 0.5], anchorMax=[1, 0.5], pivot=[0, 0.5], anchoredPosition=[20, 0],
+                                       sizeDelta=[40, 40]),
+                                  {"type": "Image", "color": "#1b2838ff", "raycastTarget": False}]),
+                ]),
+            ]),
+        ]
+        return canvas(name, reference, match, 0, children)
+
+    labels = [
+        ("GameStartButton", [p + ":Button" for p in both("GameStartButton")]),
+        ("GameStartButtonAnimation", [p + ":Animator" for p in both("GameStartButton")]),
+        ("OptionMenuButton", [p + ":Button" for p in both("OptionMenuButton")]),
+        ("GameCenterButton", [p + ":Button" for p in both("GameCenterButton")]),
+        ("GameCenterButtonText", [p + ":BindMenuMessage" for p in both("GameCenterButton/Text")]),
+        ("CloudSaveButton", [p + ":Button" for p in both("CloudSaveButton")]),
+        ("CloudSaveButtonText", [p + ":BindMenuMessage" for p in both("CloudSaveButton/Text")]),
+        ("Logo_J", [p + ":Image" for p in both("Logos/Logo_J")]),
+        ("Logo_E", [p + ":Image" for p in both("Logos/Logo_E")]),
+        ("BG", [p + ":SpriteList" for p in both("BG")]),
+        ("VersionText", [p + ":Text" for p in both("VersionText")]),
+        ("LanguageSprite", [p + ":SpriteList" for p in both("LanguageSprite")]),
+        ("CopyrightText", [p + ":BindMenuMessage" for p in both("HideOnSwitch/Announce/CopyrightText")]),
+        ("ShowOnlyOnSwitch", both("ShowOnlyOnSwitch")),
+        ("HideOnSwitch", [p for o in ("Landscape", "Portrait") for p in
+                          (o + "/HideOnSwitch", o + "/HideOnSwitch/Announce", o + "/HideOnSwitch/Announce/Steam")]),
+        ("Quit", []),
+        ("Cursor", [p + ":RectTransform" for p in both("GameStartButton/Cursor")]),
+        ("LogoAnimator", [p + ":Animator" for p in both("Logos")]),
+        ("MouseOver", [p + ":OnMouseOver" for p in both("GameStartButton")]),
+    ]
+    root = obj("MainTitle", [label_table("MainTitle", labels)], [orientation(n, r, m) for n, r, m in ORIENTATIONS])
+    return {"assets": assets, "root": resolve(root)}
+
+
+def write_json(path, value):
+    with open(path, "w") as f:
+        json.dump(value, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    logo_art().write(os.path.join(here, "LogoArt.png"))
+    write_sheet(os.path.join(here, "LogoArt.sheet.json"), "UI/LogoArt", [(n, list(r)) for n, r in LOGO_ART.items()])
+    main_title_art().write(os.path.join(here, "MainTitleArt.png"))
+    write_sheet(os.path.join(here, "MainTitleArt.sheet.json"), "UI/MainTitleArt",
+                [(n, list(r)) for n, r in MAIN_TITLE_ART.items()])
+    write_json(os.path.join(here, "Logo.json"), logo_layout())
+    write_json(os.path.join(here, "MainTitle.json"), main_title_layout())
+
+
+if __name__ == "__main__":
+    main()

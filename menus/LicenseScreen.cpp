@@ -1,0 +1,7 @@
+#include "menus/LicenseScreen.h"
+
+void LicenseScreen::Start()
+{
+    TextAssetDialogScreen::Start();
+    PlayInAnim();
+}
