@@ -304,11 +304,10 @@ TEST_F(DebugWindowKeysTest, PageArrowsAndPageItemsMoveBetweenEachOther)
     // Three pages, opened on the middle one: both arrows shown; each page
     // holds a row of two buttons.
     auto pages = W::Page()->Page(1);
+    static const char* const names[3][2] = {{"l0", "r0"}, {"l1", "r1"}, {"l2", "r2"}};
     for (int p = 0; p < 3; ++p)
         pages->AddPage([p](W::Group& g) {
-            g.Add(W::HorizontalGroup()
-                      ->Add(W::Button()->Text("l" + std::to_string(p)))
-                      ->Add(W::Button()->Text("r" + std::to_string(p))));
+            g.Add(W::HorizontalGroup()->Add(W::Button()->Text(names[p][0]))->Add(W::Button()->Text(names[p][1])));
         });
     Items().Add(pages);
     // One page: both arrows hidden.
