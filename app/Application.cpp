@@ -2,6 +2,7 @@
 
 #include "config/ConfigRegistration.h"
 #include "debug/DebugRegistration.h"
+#include "frame/CommonScreen.h"
 #include "frame/FrameScreens.h"
 #include "frame/GameBoot.h"
 #include "frame/SystemManager.h"
@@ -9,6 +10,7 @@
 #include "host/HostRegistration.h"
 #include "input/InputComponents.h"
 #include "menus/MenusRegistration.h"
+#include "menus/OptionMenuView.h"
 #include "platform/Engine.h"
 #include "platform/assets/AssetLoader.h"
 
@@ -42,6 +44,8 @@ void RegisterApplication(platform::Engine& engine)
 {
     RegisterComponents();
     RegisterScreens();
+    // The option menu's view is loaded in the background for the whole run.
+    CommonScreen::AddAsyncView(ViewTypeOf<OptionMenuView>());
     engine.AddStartHook(&SystemManager::InitializeBootAction);
     engine.RegisterScene(FirstScene, [] { platform::GameObject::Create("GameBoot")->AddComponent<GameBoot>(); });
 }

@@ -205,10 +205,19 @@ void SystemManager::UpdateGBMode()
 void SystemManager::FixGBMode()
 {
     namespace S = platform::Screen;
-    S::SetAutorotateToPortrait(false);
-    S::SetAutorotateToPortraitUpsideDown(false);
-    S::SetAutorotateToLandscapeLeft(false);
-    S::SetAutorotateToLandscapeRight(false);
+    // The other shape's orientations go first: while one of them is still
+    // allowed, forbidding the orientation in force would turn the screen.
+    if (GetScreenWidth() >= GetScreenHeight()) {
+        S::SetAutorotateToPortrait(false);
+        S::SetAutorotateToPortraitUpsideDown(false);
+        S::SetAutorotateToLandscapeLeft(false);
+        S::SetAutorotateToLandscapeRight(false);
+    } else {
+        S::SetAutorotateToLandscapeLeft(false);
+        S::SetAutorotateToLandscapeRight(false);
+        S::SetAutorotateToPortraitUpsideDown(false);
+        S::SetAutorotateToPortrait(false);
+    }
 }
 
 void SystemManager::ChangeLanguage()

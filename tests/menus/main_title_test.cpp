@@ -320,6 +320,8 @@ TEST_F(MainTitleTest, TheOptionMenuOpensAsAChildWithoutRecordAndAfterItTheOption
         bool record = true;
         int count = 0;
     } opened;
+    ReachMainTitle();
+    // After the boot, which registers the real menu.
     Registered<OptionMenuType, std::shared_ptr<OptionMenuWork>> menu(
         "OptionMenuScreen", [&](OptionMenuType type, std::shared_ptr<OptionMenuWork> work) {
             opened.type = type;
@@ -327,7 +329,6 @@ TEST_F(MainTitleTest, TheOptionMenuOpensAsAChildWithoutRecordAndAfterItTheOption
             ++opened.count;
             return std::make_shared<ProbeScreen>();
         });
-    ReachMainTitle();
     Touch(view->GetOptionMenuButton());
     ASSERT_GE(StepUntil([&] { return Open<ProbeScreen>() && Open<ProbeScreen>()->frames > 0; }), 0);
     EXPECT_EQ(opened.count, 1);
@@ -352,8 +353,8 @@ TEST_F(MainTitleTest, TheOptionMenuOpensAsAChildWithoutRecordAndAfterItTheOption
 
 TEST_F(MainTitleTest, WithoutAnOptionMenuTheOptionButtonLeavesTheTitleUsable)
 {
-    Registered<OptionMenuType, std::shared_ptr<OptionMenuWork>> none("OptionMenuScreen", nullptr);
     ReachMainTitle();
+    Registered<OptionMenuType, std::shared_ptr<OptionMenuWork>> none("OptionMenuScreen", nullptr);
     testing::internal::CaptureStderr();
     Touch(view->GetOptionMenuButton());
     const std::string err = testing::internal::GetCapturedStderr();
@@ -412,11 +413,6 @@ TEST_F(MainTitleTest, KeysReachTheButtonsAndAnyOtherMenuKeyStartsWhileTheStartBu
             opened = "TitleSelectScreen";
             return std::make_shared<ProbeScreen>();
         });
-        Registered<OptionMenuType, std::shared_ptr<OptionMenuWork>> menu(
-            "OptionMenuScreen", [&](OptionMenuType, std::shared_ptr<OptionMenuWork>) {
-                opened = "OptionMenuScreen";
-                return std::make_shared<ProbeScreen>();
-            });
         int overviews = 0;
         bool autoAuth = false;
         MainTitleScreen::Achievements().showAchievementsUI = [&](bool automatic, std::function<void(bool)> done) {
@@ -425,6 +421,12 @@ TEST_F(MainTitleTest, KeysReachTheButtonsAndAnyOtherMenuKeyStartsWhileTheStartBu
             done(false);
         };
         ReachMainTitle();
+        // After the boot, which registers the real menu.
+        Registered<OptionMenuType, std::shared_ptr<OptionMenuWork>> menu(
+            "OptionMenuScreen", [&](OptionMenuType, std::shared_ptr<OptionMenuWork>) {
+                opened = "OptionMenuScreen";
+                return std::make_shared<ProbeScreen>();
+            });
         if (c.selectOption) view->SetSelectOption();
         application->SetKeys(c.keys);
         ASSERT_TRUE(Frames(1));
@@ -453,9 +455,9 @@ TEST_F(MainTitleTest, KeysReachTheButtonsAndAnyOtherMenuKeyStartsWhileTheStartBu
 
 TEST_F(MainTitleTest, ATouchOnTheOptionButtonPlaysNoDecideAnimation)
 {
+    ReachMainTitle();
     Registered<OptionMenuType, std::shared_ptr<OptionMenuWork>> menu(
         "OptionMenuScreen", [](OptionMenuType, std::shared_ptr<OptionMenuWork>) { return std::make_shared<ProbeScreen>(); });
-    ReachMainTitle();
     const platform::Animator* option = view->GetOptionMenuButton()->GetGameObject()->GetComponent<platform::Animator>();
     ASSERT_NE(option, nullptr);
     Touch(view->GetOptionMenuButton());
