@@ -127,22 +127,33 @@ protected:
         if (StepUntil([&] { return List() != nullptr; }) < 0) return ::testing::AssertionFailure() << "no list came up";
         return ::testing::AssertionSuccess();
     }
+    // Whether `screen` is no longer open (released, or never opened).
+    bool Closed(const std::shared_ptr<GameScreenBase>& screen)
+    {
+        GameScreenManager* manager = GameScreenManager::instance();
+        if (!manager || !screen) return true;
+        for (const auto& c : manager->Containers())
+            if (c->m_screen == screen && c->m_state != GameScreenManager::eScreenState::Final) return false;
+        return true;
+    }
     void PickInList(int index)
     {
         ASSERT_TRUE(WaitList());
+        std::shared_ptr<GameScreenBase> shown = Open<SubMenuScreen>();
         auto list = List();
         platform::ui::Button* row = list->GetMenuButton(index, SystemManager::GetScreenOrientation());
         ASSERT_NE(row, nullptr);
         row->Select();  // scrolled into view first
         ASSERT_TRUE(Frames(3));
         Touch(row);
-        ASSERT_GE(StepUntil([&] { return Open<SubMenuScreen>() == nullptr; }), 0);
+        ASSERT_GE(StepUntil([&] { return Closed(shown); }), 0);
     }
     void BackOutOfList()
     {
         ASSERT_TRUE(WaitList());
+        std::shared_ptr<GameScreenBase> shown = Open<SubMenuScreen>();
         Touch(List()->GetBackButton());
-        ASSERT_GE(StepUntil([&] { return Open<SubMenuScreen>() == nullptr; }), 0);
+        ASSERT_GE(StepUntil([&] { return Closed(shown); }), 0);
     }
 
     // ---- the modal dialog ----
@@ -162,8 +173,9 @@ protected:
         auto dialog = Dialog();
         const int index = dialog->GetButtonIndex(id);
         ASSERT_GE(index, 0);
+        std::shared_ptr<GameScreenBase> shown = Open<DialogScreen>();
         Touch(dialog->GetButton()[static_cast<std::size_t>(index)]);
-        ASSERT_GE(StepUntil([&] { return Open<DialogScreen>() == nullptr; }), 0);
+        ASSERT_GE(StepUntil([&] { return Closed(shown); }), 0);
     }
 
     // ---- the settings file ----
@@ -201,6 +213,17 @@ protected:
             ++fresh;
         }
         return fresh;
+    }
+
+    // Runs `frames` frames and counts the effects of `type` started in them.
+    int SoundsOver(MenuSeType type, int frames)
+    {
+        int n = 0;
+        for (int i = 0; i < frames; ++i) {
+            if (!Frames(1)) break;
+            n += NewSounds(type);
+        }
+        return n;
     }
 
     std::shared_ptr<MainTitleScreen> mainTitle;
