@@ -37,6 +37,12 @@ struct Options {
     std::string assets;         // the assets folder; empty: the built-in one
     std::vector<Click> clicks;
     std::vector<Screenshot> screenshots;
+    // A screen of the screen registry opened after the boot in place of the
+    // logo screen (the run ends once it has been released); empty: the logo
+    // screen. It is made from the title (0..2) when its maker takes one:
+    // `title`, or the settings' title when that is -1.
+    std::string open;
+    int title = -1;
     bool help = false;
 
     // The frame a screenshot is taken at.

@@ -50,7 +50,7 @@ int RunWindow(const app::Options& o)
     app::SetAssetsPath(o.assets);
 
     platform::Engine engine(std::move(backend));
-    app::RegisterApplication(engine);
+    app::RegisterApplication(engine, o);
     engine.Boot(app::FirstScene);
     int failures = 0;
     for (int frame = 0; o.frames < 0 || frame < o.frames; ++frame) {

@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "FrameFixture.h"
+#include "app/Application.h"
 #include "frame/ViewComponentCollection.h"
 #include "platform/Layout.h"
 #include "platform/assets/AssetLoader.h"
@@ -16,6 +17,7 @@ protected:
 TEST_F(StandInLayoutsTest, EveryLayoutInTheAssetsFolderLoads)
 {
     Boot();
+    app::RegisterComponents();  // the layouts hold the kinds of every folder
     const std::filesystem::path root = GB_SOURCE_DIR "/assets";
     int count = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "FrameFixture.h"
+#include "app/Application.h"
 #include "frame/BindMenuMessage.h"
 #include "frame/MessageTable.h"
 #include "platform/Layout.h"
@@ -65,6 +66,7 @@ class StandInTextsTest : public FrameFixture {};
 TEST_F(StandInTextsTest, EveryTextALayoutShowsIsAMenuMessageInBothLanguages)
 {
     Boot();
+    app::RegisterComponents();  // the layouts hold the kinds of every folder
     const std::map<std::int32_t, std::string> english = BuiltTable("English"), japanese = BuiltTable("Japanese");
     ASSERT_FALSE(english.empty());
     ASSERT_FALSE(japanese.empty());
