@@ -9,6 +9,7 @@
 
 #include "config/KeyConfigImage.h"
 #include "config/KeyConfigWork.h"
+#include "frame/BindMenuMessage.h"
 #include "frame/CanvasMatching.h"
 #include "frame/MenuMessage.h"
 #include "frame/ViewBase.h"
@@ -19,7 +20,6 @@
 #include "platform/ui/Controls.h"
 #include "save/SystemSave.h"
 
-#include "frame/BindMenuMessage.h"
 class ScrollText;
 
 // The view of the key configuration screen (layout "UI/KeyConfig"): a list

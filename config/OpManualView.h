@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "config/KeyConfigView.h"
+#include "frame/BindMenuMessage.h"
 #include "frame/CanvasMatching.h"
 #include "frame/MenuMessage.h"
 #include "frame/ViewBase.h"
@@ -16,8 +17,6 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Text.h"
 #include "save/SystemSave.h"
-
-#include "frame/BindMenuMessage.h"
 
 // The view of the operation manual (layout "UI/OpManual"): for the title
 // being played, what each button of the on-screen pad does under the key
