@@ -76,6 +76,23 @@ bool TakeAssets(Options& o, const std::string& v, std::string& error)
     return true;
 }
 
+bool TakeOpen(Options& o, const std::string& v, std::string& error)
+{
+    if (v.empty()) {
+        error = "--open needs the name of a screen";
+        return false;
+    }
+    o.open = v;
+    return true;
+}
+
+bool TakeTitle(Options& o, const std::string& v, std::string& error)
+{
+    if (ParseCount(v, o.title) && o.title < static_cast<int>(SystemSave::GameTitle::_Count)) return true;
+    error = "--title needs a title number, 0 to " + std::to_string(static_cast<int>(SystemSave::GameTitle::_Count) - 1);
+    return false;
+}
+
 bool TakeClick(Options& o, const std::string& v, std::string& error)
 {
     const auto at = v.find('@');
@@ -103,23 +120,6 @@ bool TakeScreenshot(Options& o, const std::string& v, std::string& error)
     return true;
 }
 
-bool TakeOpen(Options& o, const std::string& v, std::string& error)
-{
-    if (v.empty()) {
-        error = "--open needs the name of a screen";
-        return false;
-    }
-    o.open = v;
-    return true;
-}
-
-bool TakeTitle(Options& o, const std::string& v, std::string& error)
-{
-    if (ParseCount(v, o.title) && o.title < static_cast<int>(SystemSave::GameTitle::_Count)) return true;
-    error = "--title needs a title number, 0 to " + std::to_string(static_cast<int>(SystemSave::GameTitle::_Count) - 1);
-    return false;
-}
-
 bool TakeHelp(Options& o, const std::string&, std::string&)
 {
     o.help = true;
@@ -133,13 +133,13 @@ const OptionSpec kTable[] = {
     {"--data", "DIR", "the data folder (default: the per-user folder; headless: a temporary one)", false, nullptr,
      TakeData},
     {"--assets", "DIR", "the assets folder", false, nullptr, TakeAssets},
+    {"--open", "NAME", "open the screen NAME after the boot instead of the logos; end when it closes", false,
+     "first-screen", TakeOpen},
+    {"--title", "N", "the title (0-2) of the screen --open makes (default: the saved one)", false, nullptr, TakeTitle},
     {"--click", "X,Y@FRAME", "press the left button at FRAME, release it at FRAME+1 (pixels from the top-left)", true,
      nullptr, TakeClick},
     {"--screenshot", "FILE[@FRAME]", "write the picture of FRAME (default: the last frame) to a PNG file", true, nullptr,
      TakeScreenshot},
-    {"--open", "NAME", "open the screen NAME after the boot instead of the logos; end when it closes", false,
-     "first-screen", TakeOpen},
-    {"--title", "N", "the title (0-2) of the screen --open makes (default: the saved one)", false, nullptr, TakeTitle},
     {"--help", nullptr, "show this and end", false, nullptr, TakeHelp},
 };
 

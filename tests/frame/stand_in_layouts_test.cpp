@@ -12,12 +12,13 @@ namespace {
 class StandInLayoutsTest : public FrameFixture {
 protected:
     StandInLayoutsTest() : FrameFixture({.width = 192, .height = 108}) {}
+    // The layouts hold the component kinds of every folder.
+    void SetUp() override { app::RegisterComponents(); }
 };
 
 TEST_F(StandInLayoutsTest, EveryLayoutInTheAssetsFolderLoads)
 {
     Boot();
-    app::RegisterComponents();  // the layouts hold the kinds of every folder
     const std::filesystem::path root = GB_SOURCE_DIR "/assets";
     int count = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
@@ -28,7 +29,10 @@ TEST_F(StandInLayoutsTest, EveryLayoutInTheAssetsFolderLoads)
         auto h = platform::AssetLoader::InstantiateAsync(name, SystemManager::UIRoot());
         Frames(1);
         EXPECT_EQ(h.Status(), platform::AsyncOperationStatus::Succeeded) << name << ": " << h.OperationException().value_or("");
-        if (auto* o = h.ResultAs<platform::GameObject*>()) {
+        // Views load the layouts under UI/ and MenuSound; the others are
+        // templates the screens clone (wallpapers, pad parts).
+        const bool viewLayout = name.rfind("UI/", 0) == 0 || name == "MenuSound";
+        if (auto* o = h.ResultAs<platform::GameObject*>(); o && viewLayout) {
             EXPECT_NE(o->GetComponentInChildren<ViewComponentCollection>(true), nullptr) << name;
         }
         platform::AssetLoader::Release(h);

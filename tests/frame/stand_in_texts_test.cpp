@@ -61,12 +61,15 @@ TEST(StandInTexts, TheRuleTellsLanguageTextsFromDigitsAndSigns)
     for (const char* text : {"", "0", "12:30", "-", "100%", "1/2"}) EXPECT_FALSE(IsLanguageText(text)) << text;
 }
 
-class StandInTextsTest : public FrameFixture {};
+class StandInTextsTest : public FrameFixture {
+protected:
+    // The layouts hold the component kinds of every folder.
+    void SetUp() override { app::RegisterComponents(); }
+};
 
 TEST_F(StandInTextsTest, EveryTextALayoutShowsIsAMenuMessageInBothLanguages)
 {
     Boot();
-    app::RegisterComponents();  // the layouts hold the kinds of every folder
     const std::map<std::int32_t, std::string> english = BuiltTable("English"), japanese = BuiltTable("Japanese");
     ASSERT_FALSE(english.empty());
     ASSERT_FALSE(japanese.empty());
