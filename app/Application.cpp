@@ -1,11 +1,16 @@
 #include "app/Application.h"
 
+#include <cstdio>
+#include <utility>
+
 #include "config/ConfigRegistration.h"
 #include "debug/DebugRegistration.h"
 #include "frame/FrameScreens.h"
 #include "frame/GameBoot.h"
+#include "frame/ScreenRegistry.h"
 #include "frame/SystemManager.h"
 #include "frame/ViewComponentCollection.h"
+#include "host/GameMainScreen.h"
 #include "host/HostRegistration.h"
 #include "input/InputComponents.h"
 #include "menus/MenusRegistration.h"
@@ -38,12 +43,45 @@ void RegisterScreens()
     RegisterDebugScreens();
 }
 
-void RegisterApplication(platform::Engine& engine)
+std::optional<std::vector<std::uint8_t>> TakeSuspendFile(GameTitle title)
+{
+    const std::string file = GameMainScreen::GetSuspendFilename(title);
+    if (!GameMainScreen::HasSuspendSaveData(title)) {
+        std::fprintf(stderr, "gbcollection: no suspend file \"%s\" to resume; the game starts afresh\n", file.c_str());
+        return std::nullopt;
+    }
+    std::optional<std::vector<std::uint8_t>> bytes = GameMainScreen::LoadSuspendSaveData(title);
+    GameMainScreen::DeleteSuspendSaveData(title);
+    if (!bytes)
+        std::fprintf(stderr,
+                     "gbcollection: the suspend file \"%s\" could not be read or is damaged; it was deleted and the game "
+                     "starts afresh\n",
+                     file.c_str());
+    return bytes;
+}
+
+GameScreenPtr MakeGameStartScreen(const Options& options)
+{
+    if (!options.game) return nullptr;
+    std::optional<std::vector<std::uint8_t>> bytes;
+    if (options.resume) bytes = TakeSuspendFile(*options.game);
+    return ScreenRegistry::Make("WaitTransitionScreen", *options.game, std::move(bytes));
+}
+
+void RegisterApplication(platform::Engine& engine, const Options& options)
 {
     RegisterComponents();
     RegisterScreens();
     engine.AddStartHook(&SystemManager::InitializeBootAction);
-    engine.RegisterScene(FirstScene, [] { platform::GameObject::Create("GameBoot")->AddComponent<GameBoot>(); });
+    if (!options.game) {
+        engine.RegisterScene(FirstScene, [] { platform::GameObject::Create("GameBoot")->AddComponent<GameBoot>(); });
+        return;
+    }
+    // The game asked for, in place of the logo screen.
+    engine.RegisterScene(FirstScene, [options] {
+        platform::GameObject::Create("GameBoot")->AddComponent<GameBoot>([options] { return MakeGameStartScreen(options); },
+                                                                         nullptr);
+    });
 }
 
 void SetAssetsPath(const std::string& path)
