@@ -73,10 +73,11 @@ TEST_F(GameScreenTest, EveryWayOutReplacesTheGameScreenWithTheCoreHeldFromTheCho
         });
         EXPECT_FALSE(GbEmulator::IsExist());
         EXPECT_FALSE(ran);
-        if (c.keepsSuspendFile)
+        if (c.keepsSuspendFile) {
             EXPECT_EQ(ReadFile(Qsv), qsv);
-        else
+        } else {
             EXPECT_FALSE(ReadFile(Qsv));
+        }
         StepUntil([&] { return OpenCount(c.next) == 1 && Game() == nullptr; });
         EXPECT_EQ(OpenCount(c.next), 1);
         EXPECT_EQ(Game(), nullptr);

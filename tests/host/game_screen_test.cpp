@@ -6,6 +6,7 @@
 #include "GameScreenFixture.h"
 #include "frame/MessageManager.h"
 #include "host/Achievements.h"
+#include "platform/Screen.h"
 #include "platform/audio/Audio.h"
 
 namespace {
@@ -116,8 +117,12 @@ TEST_F(GameScreenTest, AHeldOptionMenuKeyOpensTheMenuOnceWhichZeroesThePadAndHol
     EXPECT_EQ(menu->Work(), Game()->GetOptionMenuWork());
     ASSERT_NE(menu->Work(), nullptr);
     EXPECT_EQ(Game()->PauseFlag(), 1);
+    // The stand-in fixes the rotation while open (the saved mode allows every one).
+    namespace S = platform::Screen;
+    EXPECT_FALSE(S::AutorotateToPortrait() || S::AutorotateToLandscapeLeft() || S::AutorotateToLandscapeRight());
     const long long executed = Executed();
     Frames(30);
+    EXPECT_TRUE(Achievements::IsUnlock(Achievements::Achievement::OptionMenu));
     EXPECT_EQ(OpenCount("OptionMenuScreen"), 1);  // held: opened once
     EXPECT_EQ(Access::PadData(), 0);
     EXPECT_EQ(Executed(), executed);
@@ -132,6 +137,7 @@ TEST_F(GameScreenTest, AHeldOptionMenuKeyOpensTheMenuOnceWhichZeroesThePadAndHol
     EXPECT_EQ(Game()->GetOptionMenuWork(), nullptr);
     EXPECT_EQ(Game()->PauseFlag(), 0);
     EXPECT_TRUE(Game()->View()->IsInteractable());
+    EXPECT_TRUE(S::AutorotateToPortrait() && S::AutorotateToLandscapeLeft() && S::AutorotateToLandscapeRight());
     EXPECT_GT(Executed(), executed);
     EXPECT_EQ(Access::PadData(), GbEmulator::PadBit_Right);
     // Released and pressed again: it opens again.
@@ -252,17 +258,30 @@ TEST_F(GameScreenTest, EachTitleRunsItsImageWithItsBundleAndUnlocksItsPlayAchiev
     EXPECT_EQ(static_cast<int>(GameTitle::Wtb2), 4);
 }
 
-TEST_F(GameScreenTest, AMissingOverlayTableIsOneLineOnStderrAndTheGameRuns)
+TEST_F(GameScreenTest, AMissingOverlayTableOrMusicBundleLeavesARunningGame)
 {
-    platform::AssetLoader::InjectFailure("Rom/Qrn1.overlay");
-    testing::internal::CaptureStderr();
-    Boot();
-    const long long executed = Executed();
-    Frames(5);
-    const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_GT(Executed(), executed);
-    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
-    EXPECT_NE(err.find("overlay"), std::string::npos) << err;
+    const struct {
+        const char* address;
+        int stderrLines;  // the overlay table's one line; a bundle that does not load is none
+        bool music;
+    } cases[] = {{"Rom/Qrn1.overlay", 1, true}, {"Qrn1AudioData", 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address);
+        platform::AssetLoader::InjectFailure(c.address);
+        testing::internal::CaptureStderr();
+        Boot();
+        const long long executed = Executed();
+        Frames(5);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_GT(Executed(), executed);
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), c.stderrLines) << err;
+        if (c.stderrLines > 0) {
+            EXPECT_NE(err.find("overlay"), std::string::npos) << err;
+        }
+        EXPECT_EQ(Access::Bgm() != nullptr, c.music);
+        application.reset();
+        platform::AssetLoader::ClearInjectedFailures();
+    }
 }
 
 TEST_F(GameScreenTest, TheSuspendFileOperationsOfEveryTitle)
