@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "host/GameTitle.h"
+
 namespace app {
 
 // A press of the left mouse button at `frame` and its release at frame + 1,
@@ -35,9 +37,21 @@ struct Options {
     int width = 0, height = 0;  // the screen (the window); 0: the back end's own
     std::string data;           // the data folder; empty: the window's per-user one, headless a temporary one
     std::string assets;         // the assets folder; empty: the built-in one
+    // A screen of the screen registry opened after the boot in place of the
+    // logo screen (the run ends once it has been released); empty: the logo
+    // screen. It is made from the title (0..2) when its maker takes one:
+    // `title`, or the settings' title when that is -1.
+    std::string open;
+    int title = -1;
     std::vector<Click> clicks;
     std::vector<Screenshot> screenshots;
     bool signedOut = false;     // the achievements service's user starts signed out
+    // A game opened after the boot in place of the logo screen (through the
+    // wait-transition screen, as the title selection opens it); none: the
+    // logos. With `resume` its suspend file is taken first, as the title
+    // selection takes it (loaded, deleted, handed over).
+    std::optional<GameTitle> game;
+    bool resume = false;
     bool help = false;
 
     // The frame a screenshot is taken at.

@@ -1,5 +1,28 @@
 #include "config/ConfigRegistration.h"
 
-void RegisterConfigComponents() {}
+#include <memory>
+#include <mutex>
 
-void RegisterConfigScreens() {}
+#include "config/KeyConfigImage.h"
+#include "config/KeyConfigScreen.h"
+#include "config/OpManualScreen.h"
+#include "frame/ScreenRegistry.h"
+#include "platform/Serialization.h"
+
+void RegisterConfigComponents()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        platform::ComponentRegistry::Register<KeyConfigImageVPad>("KeyConfigImageVPad");
+        platform::ComponentRegistry::Register<KeyConfigImageHandheld>("KeyConfigImageHandheld");
+        platform::ComponentRegistry::Register<KeyConfigImageSingle>("KeyConfigImageSingle");
+    });
+}
+
+void RegisterConfigScreens()
+{
+    ScreenRegistry::Register<SystemSave::GameTitle>(
+        "KeyConfigScreen", [](SystemSave::GameTitle title) { return std::make_shared<KeyConfigScreen>(title); });
+    ScreenRegistry::Register<SystemSave::GameTitle>(
+        "OpManualScreen", [](SystemSave::GameTitle title) { return std::make_shared<OpManualScreen>(title); });
+}

@@ -42,20 +42,44 @@ private:
     std::function<void(ProbeScreen&)> m_onStart;
 };
 
-// Registers a maker under a name for the test's time, then takes it out.
-template <class... Args>
-class Registered {
+// Registers a maker under a name for the test's time, then takes it out. The
+// application registers its own screens when it boots, so a booting test puts
+// its makers back over them (ApplyAll) before the main title opens anything.
+class RegisteredBase {
 public:
-    Registered(std::string name, ScreenRegistry::Maker<Args...> make) : m_name(std::move(name))
+    static void ApplyAll()
     {
-        ScreenRegistry::Register<Args...>(m_name, std::move(make));
+        for (RegisteredBase* r : Active()) r->Apply();
+    }
+
+protected:
+    RegisteredBase() { Active().push_back(this); }
+    ~RegisteredBase() { std::erase(Active(), this); }
+    virtual void Apply() = 0;
+
+private:
+    static std::vector<RegisteredBase*>& Active()
+    {
+        static std::vector<RegisteredBase*> active;
+        return active;
+    }
+};
+
+template <class... Args>
+class Registered : RegisteredBase {
+public:
+    Registered(std::string name, ScreenRegistry::Maker<Args...> make) : m_name(std::move(name)), m_make(std::move(make))
+    {
+        Apply();
     }
     ~Registered() { ScreenRegistry::Register<Args...>(m_name, nullptr); }
     Registered(const Registered&) = delete;
     Registered& operator=(const Registered&) = delete;
 
 private:
+    void Apply() override { ScreenRegistry::Register<Args...>(m_name, m_make); }
     std::string m_name;
+    ScreenRegistry::Maker<Args...> m_make;
 };
 
 KeyState Keys(std::initializer_list<Key> keys)
@@ -78,6 +102,7 @@ protected:
     void ReachMainTitle(platform::HeadlessBackend::Options options = Landscape())
     {
         Boot(options);
+        RegisteredBase::ApplyAll();
         auto stage = [&](LogoScreen::State state) {
             ASSERT_GE(StepUntil([&] {
                           auto logo = Open<LogoScreen>();
@@ -320,8 +345,6 @@ TEST_F(MainTitleTest, TheOptionMenuOpensAsAChildWithoutRecordAndAfterItTheOption
         bool record = true;
         int count = 0;
     } opened;
-    ReachMainTitle();
-    // After the boot, which registers the real menu.
     Registered<OptionMenuType, std::shared_ptr<OptionMenuWork>> menu(
         "OptionMenuScreen", [&](OptionMenuType type, std::shared_ptr<OptionMenuWork> work) {
             opened.type = type;
@@ -329,6 +352,7 @@ TEST_F(MainTitleTest, TheOptionMenuOpensAsAChildWithoutRecordAndAfterItTheOption
             ++opened.count;
             return std::make_shared<ProbeScreen>();
         });
+    ReachMainTitle();
     Touch(view->GetOptionMenuButton());
     ASSERT_GE(StepUntil([&] { return Open<ProbeScreen>() && Open<ProbeScreen>()->frames > 0; }), 0);
     EXPECT_EQ(opened.count, 1);
@@ -353,8 +377,8 @@ TEST_F(MainTitleTest, TheOptionMenuOpensAsAChildWithoutRecordAndAfterItTheOption
 
 TEST_F(MainTitleTest, WithoutAnOptionMenuTheOptionButtonLeavesTheTitleUsable)
 {
-    ReachMainTitle();
     Registered<OptionMenuType, std::shared_ptr<OptionMenuWork>> none("OptionMenuScreen", nullptr);
+    ReachMainTitle();
     testing::internal::CaptureStderr();
     Touch(view->GetOptionMenuButton());
     const std::string err = testing::internal::GetCapturedStderr();
@@ -413,6 +437,11 @@ TEST_F(MainTitleTest, KeysReachTheButtonsAndAnyOtherMenuKeyStartsWhileTheStartBu
             opened = "TitleSelectScreen";
             return std::make_shared<ProbeScreen>();
         });
+        Registered<OptionMenuType, std::shared_ptr<OptionMenuWork>> menu(
+            "OptionMenuScreen", [&](OptionMenuType, std::shared_ptr<OptionMenuWork>) {
+                opened = "OptionMenuScreen";
+                return std::make_shared<ProbeScreen>();
+            });
         int overviews = 0;
         bool autoAuth = false;
         MainTitleScreen::Achievements().showAchievementsUI = [&](bool automatic, std::function<void(bool)> done) {
@@ -421,12 +450,6 @@ TEST_F(MainTitleTest, KeysReachTheButtonsAndAnyOtherMenuKeyStartsWhileTheStartBu
             done(false);
         };
         ReachMainTitle();
-        // After the boot, which registers the real menu.
-        Registered<OptionMenuType, std::shared_ptr<OptionMenuWork>> menu(
-            "OptionMenuScreen", [&](OptionMenuType, std::shared_ptr<OptionMenuWork>) {
-                opened = "OptionMenuScreen";
-                return std::make_shared<ProbeScreen>();
-            });
         if (c.selectOption) view->SetSelectOption();
         application->SetKeys(c.keys);
         ASSERT_TRUE(Frames(1));
@@ -455,9 +478,9 @@ TEST_F(MainTitleTest, KeysReachTheButtonsAndAnyOtherMenuKeyStartsWhileTheStartBu
 
 TEST_F(MainTitleTest, ATouchOnTheOptionButtonPlaysNoDecideAnimation)
 {
-    ReachMainTitle();
     Registered<OptionMenuType, std::shared_ptr<OptionMenuWork>> menu(
         "OptionMenuScreen", [](OptionMenuType, std::shared_ptr<OptionMenuWork>) { return std::make_shared<ProbeScreen>(); });
+    ReachMainTitle();
     const platform::Animator* option = view->GetOptionMenuButton()->GetGameObject()->GetComponent<platform::Animator>();
     ASSERT_NE(option, nullptr);
     Touch(view->GetOptionMenuButton());

@@ -502,7 +502,7 @@ TEST_F(OptionMenuTest, TheManualPadEditorAndKeyGuideFadeOutOpenFullScreenAndFade
     struct Case {
         ButtonType type;
         const char* name;
-        bool key;  // closed by the back key, else by a tap
+        bool tap;  // closed by a tap when it is the menus' stand-in, else by the back key
     };
     for (Case c : {Case{ButtonType::OpManual, "OpManualScreen", false}, Case{ButtonType::VPadPosition, "VPadEditScreen", true},
                    Case{ButtonType::OpManualMenu, "OpManualMenuScreen", false}}) {
@@ -511,27 +511,44 @@ TEST_F(OptionMenuTest, TheManualPadEditorAndKeyGuideFadeOutOpenFullScreenAndFade
         OpenAsChild(OptionMenuType::GameMain);
         auto fade = Shared<FadeView>();
         if (c.type == ButtonType::OpManualMenu) {
+            // In no list; its action runs all the same.
             view->SetInteractable(false);
             menu->OnClickButtonEvent(c.type, [this] { view->SetInteractable(true); });
         } else {
             TouchRow(c.type);
         }
-        // The fade covers the screen before the screen opens.
-        ASSERT_GE(StepUntil([&] { return Open<ConfigStandInScreen>() != nullptr; }), 0);
+        // The screen by its class, or the menus' stand-in standing for it.
+        auto opened = [&] {
+            auto standIn = Open<ConfigStandInScreen>();
+            return OpenCount(c.name) == 1 || (standIn && standIn->Name() == c.name);
+        };
+        // The fade covers the screen before the screen opens, as the menu's child.
+        ASSERT_GE(StepUntil(opened), 0);
+        const std::string shown = Open<ConfigStandInScreen>() ? "ConfigStandInScreen" : c.name;
         EXPECT_NEAR(fade->FadeImage()->color.a, 1.0f, 0.01f);
-        auto standIn = Open<ConfigStandInScreen>();
-        EXPECT_EQ(standIn->Name(), c.name);
-        ASSERT_GE(StepUntil([&] { return IsUpdating("ConfigStandInScreen"); }), 0);
+        const auto stack = application->ScreenStack();
+        for (const auto& s : stack)
+            if (s.type == shown) {
+                ASSERT_GE(s.parent, 0);
+                EXPECT_EQ(stack[static_cast<std::size_t>(s.parent)].type, "OptionMenuScreen");
+            }
+        ASSERT_GE(StepUntil([&] { return IsUpdating(shown); }), 0);
+        ASSERT_TRUE(Seconds(0.5));
         EXPECT_NEAR(fade->FadeImage()->color.a, 0.0f, 0.01f);
-        EXPECT_EQ(standIn->GetText()->text, c.name);
-        ASSERT_TRUE(application->StepAndDraw());
-        EXPECT_TRUE(PixelIs(5, 5, 0x243a4c));
         EXPECT_FALSE(MenuReady());
-        if (c.key)
-            ASSERT_TRUE(BackKey());
-        else
+        // The menus' stand-in until the configuration registers the real screen.
+        auto standIn = Open<ConfigStandInScreen>();
+        if (standIn) {
+            EXPECT_EQ(standIn->Name(), c.name);
+            EXPECT_EQ(standIn->GetText()->text, c.name);
+            ASSERT_TRUE(application->StepAndDraw());
+            EXPECT_TRUE(PixelIs(5, 5, 0x243a4c));
+        }
+        if (c.tap && standIn)
             Touch(standIn->GetButton());
-        ASSERT_GE(StepUntil([&] { return Open<ConfigStandInScreen>() == nullptr; }), 0);
+        else
+            ASSERT_TRUE(BackKey());
+        ASSERT_GE(StepUntil([&] { return OpenCount(shown) == 0; }), 0);
         // Faded out with the screen, then in again over the menu.
         ASSERT_TRUE(WaitMenuReady());
         EXPECT_NEAR(fade->FadeImage()->color.a, 0.0f, 0.01f);
