@@ -52,6 +52,9 @@ struct Options {
     // selection takes it (loaded, deleted, handed over).
     std::optional<GameTitle> game;
     bool resume = false;
+    // Print the time from the start of the program to the return of the
+    // first presented frame ("startup-time: N ms") and end after that frame.
+    bool startupTime = false;
     bool help = false;
 
     // The frame a screenshot is taken at.
