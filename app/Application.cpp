@@ -38,12 +38,13 @@ void RegisterScreens()
     RegisterDebugScreens();
 }
 
-void RegisterApplication(platform::Engine& engine)
+void RegisterApplication(platform::Engine& engine, bool debugScenes)
 {
     RegisterComponents();
     RegisterScreens();
     engine.AddStartHook(&SystemManager::InitializeBootAction);
     engine.RegisterScene(FirstScene, [] { platform::GameObject::Create("GameBoot")->AddComponent<GameBoot>(); });
+    if (debugScenes) RegisterDebugScenes(engine);
 }
 
 void SetAssetsPath(const std::string& path)

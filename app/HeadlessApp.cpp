@@ -143,8 +143,8 @@ void HeadlessApp::Boot(std::unique_ptr<ScriptedBackend> backend)
     m_scripted = backend.get();
     m_backend = backend.get();
     m_engine = std::make_unique<platform::Engine>(std::move(backend));
-    RegisterApplication(*m_engine);
-    m_engine->Boot(FirstScene);
+    RegisterApplication(*m_engine, m_options.debugBoot);
+    m_engine->Boot(StartScene(m_options.debugBoot));
 }
 
 HeadlessApp::~HeadlessApp()

@@ -106,6 +106,12 @@ bool TakeSignedOut(Options& o, const std::string&, std::string&)
     return true;
 }
 
+bool TakeDebugBoot(Options& o, const std::string&, std::string&)
+{
+    o.debugBoot = true;
+    return true;
+}
+
 bool TakeHelp(Options& o, const std::string&, std::string&)
 {
     o.help = true;
@@ -124,6 +130,8 @@ const OptionSpec kTable[] = {
     {"--screenshot", "FILE[@FRAME]", "write the picture of FRAME (default: the last frame) to a PNG file", true, nullptr,
      TakeScreenshot},
     {"--signed-out", nullptr, "start with the achievements service's user signed out", false, nullptr, TakeSignedOut},
+    {"--debug-boot", nullptr, "start in the debug menu, on a data folder of its own (--data, else gbcollection-debug)",
+     false, "start", TakeDebugBoot},
     {"--help", nullptr, "show this and end", false, nullptr, TakeHelp},
 };
 

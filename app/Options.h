@@ -38,6 +38,7 @@ struct Options {
     std::vector<Click> clicks;
     std::vector<Screenshot> screenshots;
     bool signedOut = false;     // the achievements service's user starts signed out
+    bool debugBoot = false;     // the first scene is the debug boot menu ("DebugBoot")
     bool help = false;
 
     // The frame a screenshot is taken at.

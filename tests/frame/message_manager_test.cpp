@@ -102,9 +102,11 @@ std::vector<MessageData> ReadBuiltTable(const std::string& language)
 TEST(MenuMessageTables, HoldEveryLabelOnceSortedWithATextInBothLanguages)
 {
     const auto labels = MenuMessage::Labels();
-    ASSERT_EQ(labels.size(), 262u);  // the menus' 260, the pick-one list's COMMON_BACK and the wallpapers' caption
+    // The menus' 260, the pick-one list's COMMON_BACK, the wallpapers' caption
+    // and the debug scenes' 43 captions.
+    ASSERT_EQ(labels.size(), 305u);
     EXPECT_EQ(labels.front().name, "COMMON_YES");
-    EXPECT_EQ(labels.back().name, "CONTROLLERSTEAM_HELP");
+    EXPECT_EQ(labels.back().name, "DEBUG_SIXAXIS_HANDHELD");
     for (const char* language : {"English", "Japanese"}) {
         const std::vector<MessageData> table = ReadBuiltTable(language);
         ASSERT_EQ(table.size(), labels.size()) << language;
