@@ -163,8 +163,9 @@ void DbgOnMapCapture::Update()
 
 void DbgBgmSe::ShowNumbers()
 {
-    if (platform::ui::Text* t = m_bgmNoText.Get()) t->text = "BGM=" + std::to_string(m_selBgmNo);
-    if (platform::ui::Text* t = m_seNoText.Get()) t->text = "SE=" + std::to_string(m_selSeNo);
+    char text[32];
+    if (platform::ui::Text* t = m_bgmNoText.Get()) t->text.assign(text, static_cast<std::size_t>(std::snprintf(text, sizeof text, "BGM=%d", m_selBgmNo)));
+    if (platform::ui::Text* t = m_seNoText.Get()) t->text.assign(text, static_cast<std::size_t>(std::snprintf(text, sizeof text, "SE=%d", m_selSeNo)));
 }
 
 void DbgBgmSe::OnClick_BgmL()
