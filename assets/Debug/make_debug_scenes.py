@@ -137,7 +137,7 @@ def background(scene, raycast=False):
 
 
 def title(scene, label, y=372):
-    return label_text("Canvas", "Title", label, rect(pos=(0, y), size=(760, 52)), size=36)
+    return label_text("Canvas", "Title", label, rect(pos=(0, y), size=(760, 64)), size=36)
 
 
 def write(name, root):
@@ -349,10 +349,10 @@ def overlay():
     cp = c + "/Capture"
     capture = node("Capture", [rect((1, 0.5), pivot=(1, 1), pos=(-16, -8), size=(300, 156)), image(panel_bg),
                                {"type": "DbgOnMapCapture"}], [
-        small(cp, "MapCapture", 12, -6, 134, "DEBUG_CAPTURE_MAP", 18),
-        small(cp, "Pause", 154, -6, 134, "DEBUG_CAPTURE_PAUSE", 18),
-        small(cp, "FrameAdvance", 12, -56, 134, "DEBUG_CAPTURE_FRAME_ADVANCE", 18),
-        small(cp, "Capture", 154, -56, 134, "DEBUG_CAPTURE_SHOT", 18),
+        small(cp, "MapCapture", 12, -6, 134, "DEBUG_CAPTURE_MAP", 16),
+        small(cp, "Pause", 154, -6, 134, "DEBUG_CAPTURE_PAUSE", 16),
+        small(cp, "FrameAdvance", 12, -56, 134, "DEBUG_CAPTURE_FRAME_ADVANCE", 16),
+        small(cp, "Capture", 154, -56, 134, "DEBUG_CAPTURE_SHOT", 16),
         node("Filename", [rect((0, 1), pos=(12, -106), size=(276, 44)), text(20, "MiddleLeft")])])
 
     tb = c + "/TopButton"
@@ -400,14 +400,14 @@ def achievements_test():
     root = node("AchievementsTest", None, [
         canvas("Canvas", 0, [
             background("AchievementsTest"),
-            title("AchievementsTest", "DEBUG_BOOT_ACHIEVEMENTS_TEST"),
-            node("Result", [rect(pos=(0, 280), size=(600, 48)), text(30)]),
-            button(c, "Authenticate", rect(pos=(-150, 200), size=(280, 64)), "DEBUG_ACHIEVEMENTS_AUTHENTICATE"),
-            button(c, "ShowUI", rect(pos=(150, 200), size=(280, 64)), "DEBUG_ACHIEVEMENTS_SHOW"),
-            button(c, "Load", rect(pos=(0, 120), size=(580, 64)), "DEBUG_ACHIEVEMENTS_LOAD"),
-            dropdown(c, "Achievements", rect(pos=(0, 40), size=(580, 64)), 28),
-            button(c, "Unlock", rect(pos=(-150, -40), size=(280, 64)), "DEBUG_ACHIEVEMENTS_UNLOCK"),
-            button(c, "Reset", rect(pos=(150, -40), size=(280, 64)), "DEBUG_ACHIEVEMENTS_RESET")])])
+            title("AchievementsTest", "DEBUG_BOOT_ACHIEVEMENTS_TEST", y=300),
+            node("Result", [rect(pos=(0, 210), size=(600, 56)), text(30)]),
+            button(c, "Authenticate", rect(pos=(-150, 120), size=(280, 72)), "DEBUG_ACHIEVEMENTS_AUTHENTICATE"),
+            button(c, "ShowUI", rect(pos=(150, 120), size=(280, 72)), "DEBUG_ACHIEVEMENTS_SHOW"),
+            button(c, "Load", rect(pos=(0, 30), size=(580, 72)), "DEBUG_ACHIEVEMENTS_LOAD"),
+            dropdown(c, "Achievements", rect(pos=(0, -60), size=(580, 72)), 28),
+            button(c, "Unlock", rect(pos=(-150, -150), size=(280, 72)), "DEBUG_ACHIEVEMENTS_UNLOCK"),
+            button(c, "Reset", rect(pos=(150, -150), size=(280, 72)), "DEBUG_ACHIEVEMENTS_RESET")])])
     write("AchievementsTest", root)
 
 
