@@ -12,8 +12,8 @@
 
 void DebugView::LoadEnd()
 {
-    if (platform::ui::Text* version = VersionText.Get(SystemManager::ScreenOrientation::Landscape))
-        version->text = "App version : " + platform::Application::Version();
+    const std::vector<platform::ui::Text*>& versions = VersionText.All();
+    if (!versions.empty() && versions.front()) versions.front()->text = "App version : " + platform::Application::Version();
     SetupSelectCallback();
 }
 

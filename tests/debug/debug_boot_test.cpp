@@ -205,7 +205,7 @@ TEST_F(DebugBootTest, TheResetAsksFirstAndTheSecondDialogIsInTheDeviceLanguage)
     EXPECT_EQ(MessageManager::Language(), SystemSave::Language::English);
     EXPECT_EQ(MessageManager::GetText(MenuMessage::Label::COMMON_YES), "Yes");
     EXPECT_FALSE(boot->m_view->IsInteractable());
-    EXPECT_EQ(save->GameSpeed, SystemSave::GameSpeed::x1);
+    EXPECT_EQ(SaveDataManager::SystemSaveData()->GameSpeed, SystemSave::GameSpeed::x1);  // the record in memory (read again by the menu)
     EXPECT_NE(platform::DataFolder::ReadFile(DataFile("System.dat"), 1 << 20), before);
     SaveDataManager::LoadSystem();
     EXPECT_EQ(SaveDataManager::SystemSaveData()->Language, SystemSave::Language::English);

@@ -66,6 +66,28 @@ TEST_F(DebugHostTest, TheChooserStartsTheDemoInEmuWithItsPicture)
     EXPECT_NE(At<platform::ui::Button>("Canvas/TopButton", 1), nullptr);
 }
 
+TEST_F(DebugHostTest, TheChooserHandsItsTogglesToTheHostAndKeepsThemForTheRun)
+{
+    Boot();
+    Open(MenuRomSelect, "RomSelect");
+    EXPECT_FALSE(At<platform::ui::Toggle>("Canvas/Bilinear")->IsOn());
+    Touch(At<platform::ui::Toggle>("Canvas/Bilinear"));
+    Touch(At<platform::ui::Button>("Canvas/Roms/Qrn2"));
+    ASSERT_TRUE(WaitScene("Emu"));
+    Frames(2);
+    EXPECT_TRUE(SelectRom::m_useBilinerFilter);
+    EXPECT_TRUE(Emulator::m_enableBilinerFilter);
+    EXPECT_FALSE(Emulator::m_enableQuickSaveStart);
+    for (const auto& texture : GbEmulatorTestAccess::Textures()) {
+        ASSERT_NE(texture, nullptr);
+        EXPECT_EQ(texture->filterMode, platform::FilterMode::Bilinear);
+    }
+    Touch(At<platform::ui::Button>("Canvas/Exit"));
+    ASSERT_TRUE(WaitScene("RomSelect"));
+    EXPECT_TRUE(At<platform::ui::Toggle>("Canvas/Bilinear")->IsOn());
+    EXPECT_FALSE(At<platform::ui::Toggle>("Canvas/Continue")->IsOn());
+}
+
 TEST_F(DebugHostTest, PadButtonsPressTheirBitsWhileTouched)
 {
     StartEmu();
@@ -154,10 +176,14 @@ TEST_F(DebugHostTest, TheSpeedButtonTogglesOneAndTwoWithItsCaption)
     auto* caption = At<platform::ui::Text>("Canvas/Speed/Caption");
     ASSERT_NE(caption, nullptr);
     EXPECT_EQ(caption->text, "Speed");  // as authored until the first press
-    for (int speed : {2, 1, 2}) {
+    const struct {
+        int speed;
+        const char* caption;
+    } presses[] = {{2, "x2"}, {1, "x1"}, {2, "x2"}};
+    for (const auto& press : presses) {
         Touch(At<platform::ui::Button>("Canvas/Speed"));
-        EXPECT_EQ(GbEmulator::GetPlaySpeed(), speed);
-        EXPECT_EQ(caption->text, "x" + std::to_string(speed));
+        EXPECT_EQ(GbEmulator::GetPlaySpeed(), press.speed);
+        EXPECT_EQ(caption->text, press.caption);
     }
 }
 
