@@ -38,13 +38,14 @@ void RegisterScreens()
     RegisterDebugScreens();
 }
 
-void RegisterApplication(platform::Engine& engine, bool debugScenes)
+void RegisterApplication(platform::Engine& engine, const Options& options)
 {
     RegisterComponents();
     RegisterScreens();
     engine.AddStartHook(&SystemManager::InitializeBootAction);
+    // Only a --debug-boot run has the debug tools' scenes.
+    if (options.debugBoot) RegisterDebugScenes(engine);
     engine.RegisterScene(FirstScene, [] { platform::GameObject::Create("GameBoot")->AddComponent<GameBoot>(); });
-    if (debugScenes) RegisterDebugScenes(engine);
 }
 
 void SetAssetsPath(const std::string& path)

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "app/Options.h"
+
 namespace platform {
 class Engine;
 }
@@ -23,10 +25,11 @@ inline const char* StartScene(bool debugBoot) { return debugBoot ? DebugFirstSce
 inline const char* DataFolderNameOf(bool debugBoot) { return debugBoot ? DebugDataFolderName : DataFolderName; }
 
 // Sets up the application on an engine: every folder's component kinds and
-// screens, the system object's start hook and the scenes; with `debugScenes`
-// the debug tools' scenes as well (only a --debug-boot run has them, so no
-// other run can reach them). Call Boot on the engine afterwards.
-void RegisterApplication(platform::Engine& engine, bool debugScenes = false);
+// screens, the system object's start hook and the scenes; with --debug-boot
+// (`options.debugBoot`) the debug tools' scenes as well (only such a run has
+// them, so no other run can reach them). Call Boot on the engine afterwards,
+// with StartScene.
+void RegisterApplication(platform::Engine& engine, const Options& options = {});
 
 // Every folder's layout component kinds, in layer order (the tools that show
 // layouts call this too).

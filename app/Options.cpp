@@ -131,7 +131,7 @@ const OptionSpec kTable[] = {
      TakeScreenshot},
     {"--signed-out", nullptr, "start with the achievements service's user signed out", false, nullptr, TakeSignedOut},
     {"--debug-boot", nullptr, "start in the debug menu, on a data folder of its own (--data, else gbcollection-debug)",
-     false, "start", TakeDebugBoot},
+     false, "first-screen", TakeDebugBoot},
     {"--help", nullptr, "show this and end", false, nullptr, TakeHelp},
 };
 

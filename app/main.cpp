@@ -52,7 +52,7 @@ int RunWindow(const app::Options& o)
     platform::AchievementService::Begin(!o.signedOut);
 
     platform::Engine engine(std::move(backend));
-    app::RegisterApplication(engine, o.debugBoot);
+    app::RegisterApplication(engine, o);
     engine.Boot(app::StartScene(o.debugBoot));
     int failures = 0;
     for (int frame = 0; o.frames < 0 || frame < o.frames; ++frame) {

@@ -37,9 +37,9 @@ TEST(DebugBootOption, SharesItsGroupWithTheOtherWaysToChooseTheFirstScreen)
         if (std::string(spec.name) == "--debug-boot") entry = &spec;
     ASSERT_NE(entry, nullptr);
     ASSERT_NE(entry->group, nullptr);
-    EXPECT_STREQ(entry->group, "start");
+    EXPECT_STREQ(entry->group, "first-screen");
     // Any option of that group excludes it.
-    const app::OptionSpec other{"--other-start", nullptr, "", false, "start",
+    const app::OptionSpec other{"--other-start", nullptr, "", false, "first-screen",
                                 [](app::Options&, const std::string&, std::string&) { return true; }};
     std::vector<app::OptionSpec> table{*entry, other};
     std::string error;
