@@ -92,6 +92,8 @@ void RegisterApplication(platform::Engine& engine, const Options& options)
     // The option menu's view is loaded in the background for the whole run.
     CommonScreen::AddAsyncView(ViewTypeOf<OptionMenuView>());
     engine.AddStartHook(&SystemManager::InitializeBootAction);
+    // Only a --debug-boot run has the debug tools' scenes.
+    if (options.debugBoot) RegisterDebugScenes(engine);
     if (options.open.empty() && !options.game) {
         engine.RegisterScene(FirstScene, [] { platform::GameObject::Create("GameBoot")->AddComponent<GameBoot>(); });
         return;
