@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "app/Options.h"
+#include "frame/GameScreenBase.h"
+
 namespace platform {
 class Engine;
 }
@@ -16,8 +19,13 @@ inline constexpr const char* DataFolderName = "gbcollection";
 
 // Sets up the application on an engine: every folder's component kinds and
 // screens, the system object's start hook and the scenes. Call Boot on the
-// engine afterwards.
-void RegisterApplication(platform::Engine& engine);
+// engine afterwards. The start options choose the boot's second screen
+// (`open`: that screen, and the run ends once it has been released).
+void RegisterApplication(platform::Engine& engine, const Options& options = {});
+
+// The screen `options.open` names, made from its title when its maker takes
+// one (`options.title`, else the title in the settings); none for no name.
+GameScreenPtr MakeStartScreen(const Options& options);
 
 // Every folder's layout component kinds, in layer order (the tools that show
 // layouts call this too).

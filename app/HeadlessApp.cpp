@@ -143,7 +143,7 @@ void HeadlessApp::Boot(std::unique_ptr<ScriptedBackend> backend)
     m_scripted = backend.get();
     m_backend = backend.get();
     m_engine = std::make_unique<platform::Engine>(std::move(backend));
-    RegisterApplication(*m_engine);
+    RegisterApplication(*m_engine, m_options);
     m_engine->Boot(FirstScene);
 }
 

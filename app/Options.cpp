@@ -2,7 +2,10 @@
 
 #include <map>
 
+#include "app/Application.h"
+#include "frame/ScreenRegistry.h"
 #include "platform/DataFolder.h"
+#include "save/SystemSave.h"
 
 namespace app {
 
@@ -73,6 +76,23 @@ bool TakeAssets(Options& o, const std::string& v, std::string& error)
     return true;
 }
 
+bool TakeOpen(Options& o, const std::string& v, std::string& error)
+{
+    if (v.empty()) {
+        error = "--open needs the name of a screen";
+        return false;
+    }
+    o.open = v;
+    return true;
+}
+
+bool TakeTitle(Options& o, const std::string& v, std::string& error)
+{
+    if (ParseCount(v, o.title) && o.title < static_cast<int>(SystemSave::GameTitle::_Count)) return true;
+    error = "--title needs a title number, 0 to " + std::to_string(static_cast<int>(SystemSave::GameTitle::_Count) - 1);
+    return false;
+}
+
 bool TakeClick(Options& o, const std::string& v, std::string& error)
 {
     const auto at = v.find('@');
@@ -119,6 +139,9 @@ const OptionSpec kTable[] = {
     {"--data", "DIR", "the data folder (default: the per-user folder; headless: a temporary one)", false, nullptr,
      TakeData},
     {"--assets", "DIR", "the assets folder", false, nullptr, TakeAssets},
+    {"--open", "NAME", "open the screen NAME after the boot instead of the logos; end when it closes", false,
+     "first-screen", TakeOpen},
+    {"--title", "N", "the title (0-2) of the screen --open makes (default: the saved one)", false, nullptr, TakeTitle},
     {"--click", "X,Y@FRAME", "press the left button at FRAME, release it at FRAME+1 (pixels from the top-left)", true,
      nullptr, TakeClick},
     {"--screenshot", "FILE[@FRAME]", "write the picture of FRAME (default: the last frame) to a PNG file", true, nullptr,
@@ -148,6 +171,15 @@ std::string CheckTogether(const Options& o)
         if (o.FrameOf(s) < 0 || (o.frames >= 0 && o.FrameOf(s) >= o.frames))
             return "--screenshot " + s.file + " asks for a frame after the last one (" + std::to_string(o.frames) +
                    " run)";
+    }
+    if (o.title >= 0 && o.open.empty()) return "--title needs --open NAME";
+    if (!o.open.empty()) {
+        RegisterScreens();
+        if (!ScreenRegistry::Contains(o.open)) return "--open: no screen is registered as \"" + o.open + "\"";
+        const bool takesTitle = ScreenRegistry::Takes<SystemSave::GameTitle>(o.open);
+        if (o.title >= 0 && !takesTitle) return "--open: the screen \"" + o.open + "\" takes no title";
+        if (!takesTitle && !ScreenRegistry::Takes<>(o.open))
+            return "--open: the screen \"" + o.open + "\" is made neither from nothing nor from a title";
     }
     return "";
 }

@@ -35,6 +35,12 @@ struct Options {
     int width = 0, height = 0;  // the screen (the window); 0: the back end's own
     std::string data;           // the data folder; empty: the window's per-user one, headless a temporary one
     std::string assets;         // the assets folder; empty: the built-in one
+    // A screen of the screen registry opened after the boot in place of the
+    // logo screen (the run ends once it has been released); empty: the logo
+    // screen. It is made from the title (0..2) when its maker takes one:
+    // `title`, or the settings' title when that is -1.
+    std::string open;
+    int title = -1;
     std::vector<Click> clicks;
     std::vector<Screenshot> screenshots;
     bool signedOut = false;     // the achievements service's user starts signed out

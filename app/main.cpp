@@ -52,7 +52,7 @@ int RunWindow(const app::Options& o)
     platform::AchievementService::Begin(!o.signedOut);
 
     platform::Engine engine(std::move(backend));
-    app::RegisterApplication(engine);
+    app::RegisterApplication(engine, o);
     engine.Boot(app::FirstScene);
     int failures = 0;
     for (int frame = 0; o.frames < 0 || frame < o.frames; ++frame) {

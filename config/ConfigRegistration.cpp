@@ -1,7 +1,11 @@
 #include "config/ConfigRegistration.h"
 
 #include <memory>
+#include <mutex>
 
+#include "config/KeyConfigImage.h"
+#include "config/KeyConfigScreen.h"
+#include "config/OpManualScreen.h"
 #include "config/VPadEdit.h"
 #include "config/VPadEditScreen.h"
 #include "config/VPadEditView.h"
@@ -10,12 +14,22 @@
 
 void RegisterConfigComponents()
 {
-    platform::ComponentRegistry::Register<VPadEdit>("VPadEdit");
-    platform::ComponentRegistry::Register<VPadEditDrag>("VPadEditDrag");
-    platform::ComponentRegistry::Register<VPadParam>("VPadParam");
+    static std::once_flag once;
+    std::call_once(once, [] {
+        platform::ComponentRegistry::Register<KeyConfigImageVPad>("KeyConfigImageVPad");
+        platform::ComponentRegistry::Register<KeyConfigImageHandheld>("KeyConfigImageHandheld");
+        platform::ComponentRegistry::Register<KeyConfigImageSingle>("KeyConfigImageSingle");
+        platform::ComponentRegistry::Register<VPadEdit>("VPadEdit");
+        platform::ComponentRegistry::Register<VPadEditDrag>("VPadEditDrag");
+        platform::ComponentRegistry::Register<VPadParam>("VPadParam");
+    });
 }
 
 void RegisterConfigScreens()
 {
+    ScreenRegistry::Register<SystemSave::GameTitle>(
+        "KeyConfigScreen", [](SystemSave::GameTitle title) { return std::make_shared<KeyConfigScreen>(title); });
+    ScreenRegistry::Register<SystemSave::GameTitle>(
+        "OpManualScreen", [](SystemSave::GameTitle title) { return std::make_shared<OpManualScreen>(title); });
     ScreenRegistry::Register<>("VPadEditScreen", [] { return std::make_shared<VPadEditScreen>(); });
 }

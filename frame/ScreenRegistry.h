@@ -67,6 +67,13 @@ public:
     }
 
     static bool Contains(std::string_view name) { return Find(name) != nullptr; }
+    // Whether `name` is made from exactly these argument types (no message).
+    template <class... Args>
+    static bool Takes(std::string_view name)
+    {
+        const Entry* entry = Find(name);
+        return entry && entry->signature == std::type_index(typeid(Maker<Args...>));
+    }
 
 private:
     struct Entry {
