@@ -161,6 +161,26 @@ protected:
         Touch(Button(label));
         ASSERT_TRUE(WaitForDialog());
     }
-    // Waits until the editor is gone (its fade-out) or the run ends.
-    void WaitForEditorGone() { StepUntil([&] { return !Editor(); }); }
+    // Waits until the editor has been released (after its fade-out) or the
+    // run has ended.
+    void WaitForEditorGone()
+    {
+        StepUntil([&] {
+            for (const auto& s : application->ScreenStack())
+                if (s.type == "VPadEditScreen") return false;
+            return true;
+        });
+    }
+    // Answers the dialog, waits until it has been released (its answer
+    // comes then) and runs the frame in which the editor acts on it.
+    void Answer(bool yes)
+    {
+        AnswerDialog(yes);
+        StepUntil([&] {
+            for (const auto& s : application->ScreenStack())
+                if (s.type == "DialogScreen") return false;
+            return true;
+        });
+        Frames(1);
+    }
 };
