@@ -102,7 +102,9 @@ std::vector<MessageData> ReadBuiltTable(const std::string& language)
 TEST(MenuMessageTables, HoldEveryLabelOnceSortedWithATextInBothLanguages)
 {
     const auto labels = MenuMessage::Labels();
-    ASSERT_EQ(labels.size(), 263u);  // the menus' 260, the pick-one list's COMMON_BACK, the wallpapers' caption and the main title's start button
+    // The menus' 260, the pick-one list's COMMON_BACK, the wallpapers' caption,
+    // the main title's start button and the game screen's load failure.
+    ASSERT_EQ(labels.size(), 264u);
     EXPECT_EQ(labels.front().name, "COMMON_YES");
     EXPECT_EQ(labels.back().name, "CONTROLLERSTEAM_HELP");
     for (const char* language : {"English", "Japanese"}) {
