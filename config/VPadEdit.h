@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "host/GameMainPads.h"
 #include "platform/Serialization.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
@@ -58,8 +59,8 @@ public:
     static constexpr int c_kind_scaleRD = 2;
     static constexpr int c_kind_scaleLU = 3;
     static constexpr int c_kind_scaleRU = 4;
-    static constexpr float MinScale = 0.8f;
-    static constexpr float MaxScale = 2.0f;
+    static constexpr float MinScale = GameMainPads::MinScale;  // the game's limits
+    static constexpr float MaxScale = GameMainPads::MaxScale;
 
     using ButtonCallback = std::function<void(int)>;
 

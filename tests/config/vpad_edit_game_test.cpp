@@ -1,7 +1,8 @@
 // The pad editor over a running game: opened as a child of the option menu
 // the game opened, it hides the game view and keeps the screen's shape; a
 // saved layout stands on the game screen at the same screen point as in the
-// editor, survives a restart and plays there.
+// editor, survives a restart and plays there; a stored scale out of range is
+// placed alike in both.
 #include <cmath>
 #include <string>
 
@@ -197,6 +198,26 @@ TEST_F(VPadEditGameTest, AfterARestartTheGamesPartIsWhereItWasLeftAndATouchThere
     application->GetBackend().TouchUp(0, c.x, c.y);
     Frames(1);
     EXPECT_EQ(GbEmulator::GetRam0()[0], 0);
+}
+
+TEST_F(VPadEditGameTest, TheGameAndTheEditorPlaceAStoredScaleOutOfRangeAlike)
+{
+    WriteSettings([](SystemSaveData& r) {
+        r.KeyPresetVPad = P::PresetA;
+        r.SetVPadPos(P::PresetA, K::L1_Cross, {-500, -100}, 0.0f);
+        r.SetVPadPos(P::PresetA, K::L1_A, {500, 0}, 9.0f);
+    });
+    ASSERT_NO_FATAL_FAILURE(BootGame(1920, 1080));
+    platform::GameObject* cross = GamePart(GameMainPads::vpadBtnUDRL);
+    EXPECT_FLOAT_EQ(platform::ui::RectOf(cross)->localScale.x, 0.8f);
+    EXPECT_FLOAT_EQ(platform::ui::RectOf(GamePart(GameMainPads::vpadBtnA))->localScale.x, 2.0f);
+    // The cross's cursor keeps its size (the inverse of a scale that is not 0).
+    const platform::Rect ring = platform::ui::RectOf(cross->FindChild("Cursor"))->WorldRect();
+    EXPECT_NEAR(ring.width, 48.0f, 1e-3);
+    ASSERT_NO_FATAL_FAILURE(OpenEditorFromTheOptionMenu());
+    EXPECT_FLOAT_EQ(Scale(Part(E::vpadBtnUDRL)), 0.8f);
+    EXPECT_FLOAT_EQ(Scale(Part(E::vpadBtnA)), 2.0f);
+    EXPECT_NEAR(Centre(Part(E::vpadBtnUDRL)).x, CentreOf(cross).x, 1.0f);
 }
 
 }  // namespace
