@@ -230,6 +230,49 @@ TEST_F(VPadEditScreenTest, ReturnWithSaveInOneFrameLeavesAndResetWithSaveResets)
     EXPECT_EQ(Place(Part(E::vpadBtnA)), (V{825, -40}));
 }
 
+TEST_F(VPadEditScreenTest, TheSixButtonsReportTheirLabelAndCopyAndTheBackKeyCountsOnlyWhileAListenerIsAttached)
+{
+    // The back key during the fade-in: no listener yet, nothing happens.
+    application.reset();
+    app::Options options;
+    options.open = "VPadEditScreen";
+    options.width = 1920;
+    options.height = 1080;
+    options.data = DataFolder();
+    application = std::make_unique<app::HeadlessApp>(options);
+    running = true;
+    StepUntil([&] { return Editor() && Editor()->View() && Editor()->View()->RootObject() &&
+                           Editor()->View()->RootObject()->GetActiveSelf(); });
+    ASSERT_NE(Editor(), nullptr);
+    ASSERT_FALSE(View().HasListener());
+    BackKey();
+    WaitForEditor();
+    Frames(2);
+    EXPECT_EQ(Editor()->DialogMode(), E::eDialogMode::None);
+    EXPECT_NE(Editor(), nullptr);
+
+    // Each copy of each button reports its label and its index.
+    std::vector<std::pair<Label, int>> heard;
+    View().RemoveAllListeners();
+    View().AddListener([&](Label label, int index) { heard.emplace_back(label, index); });
+    for (const auto* buttons : {&View().ReturnButton(), &View().ResetButton(), &View().SaveButton()}) {
+        ASSERT_EQ(buttons->size(), 2u);
+        for (platform::ui::Button* b : *buttons) b->onClick.Invoke();
+    }
+    const std::vector<std::pair<Label, int>> expected = {
+        {Label::ReturnButton, 0}, {Label::ReturnButton, 1}, {Label::ResetButton, 0},
+        {Label::ResetButton, 1},  {Label::SaveButton, 0},   {Label::SaveButton, 1}};
+    EXPECT_EQ(heard, expected);
+    BackKey();
+    ASSERT_EQ(heard.size(), 7u);
+    EXPECT_EQ(heard.back(), (std::pair<Label, int>{Label::ReturnButton, 0}));
+    // Taken off: neither the buttons nor the back key report.
+    View().RemoveAllListeners();
+    for (platform::ui::Button* b : View().SaveButton()) b->onClick.Invoke();
+    BackKey();
+    EXPECT_EQ(heard.size(), 7u);
+}
+
 TEST_F(VPadEditScreenTest, TheEditingAreaTakesTheVisibleRegionOfEveryScreenShape)
 {
     struct Shape {
