@@ -8,6 +8,7 @@
 
 #include "VPadEditFixture.h"
 #include "host/GameMainScreen.h"
+#include "frame/MessageManager.h"
 #include "host/GbEmulator.h"
 #include "platform/TypeName.h"
 
@@ -122,6 +123,7 @@ TEST_F(VPadEditGameTest, ASavedLayoutStandsOnTheGameScreenWhereTheEditorShowedIt
         const V place = Place(a), onScreen = Centre(a);
         const float widthOnScreen = BodyRect(a).width;
         OpenDialogBy(Label::SaveButton);
+        EXPECT_EQ(DialogText(), MessageManager::GetText(MenuMessage::Label::VPADEDIT_DIALOG_SAVE));
         Answer(true);
         const nlohmann::json saved = StoredEntry("m_VPadPosA", K::L1_A);
         ASSERT_FALSE(saved.is_null());
