@@ -6,6 +6,9 @@
 #include "config/KeyConfigImage.h"
 #include "config/KeyConfigScreen.h"
 #include "config/OpManualScreen.h"
+#include "config/VPadEdit.h"
+#include "config/VPadEditScreen.h"
+#include "config/VPadEditView.h"
 #include "frame/ScreenRegistry.h"
 #include "platform/Serialization.h"
 
@@ -16,6 +19,9 @@ void RegisterConfigComponents()
         platform::ComponentRegistry::Register<KeyConfigImageVPad>("KeyConfigImageVPad");
         platform::ComponentRegistry::Register<KeyConfigImageHandheld>("KeyConfigImageHandheld");
         platform::ComponentRegistry::Register<KeyConfigImageSingle>("KeyConfigImageSingle");
+        platform::ComponentRegistry::Register<VPadEdit>("VPadEdit");
+        platform::ComponentRegistry::Register<VPadEditDrag>("VPadEditDrag");
+        platform::ComponentRegistry::Register<VPadParam>("VPadParam");
     });
 }
 
@@ -25,4 +31,5 @@ void RegisterConfigScreens()
         "KeyConfigScreen", [](SystemSave::GameTitle title) { return std::make_shared<KeyConfigScreen>(title); });
     ScreenRegistry::Register<SystemSave::GameTitle>(
         "OpManualScreen", [](SystemSave::GameTitle title) { return std::make_shared<OpManualScreen>(title); });
+    ScreenRegistry::Register<>("VPadEditScreen", [] { return std::make_shared<VPadEditScreen>(); });
 }

@@ -1,5 +1,7 @@
 #include "host/GameMainPads.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <exception>
 
@@ -39,6 +41,12 @@ void GameMainPads::InstantinateVPad(GameObject* parent, Parts& vpads)
     }
 }
 
+float GameMainPads::PlacedScale(float scale)
+{
+    if (std::isnan(scale)) return 1.0f;
+    return std::min(std::max(scale, MinScale), MaxScale);
+}
+
 void GameMainPads::Place(Parts& parts, const KeyList& keys)
 {
     SystemSaveData* save = SaveDataManager::SystemSaveData();
@@ -52,13 +60,15 @@ void GameMainPads::Place(Parts& parts, const KeyList& keys)
         if (positions) {
             if (auto it = positions->find(key); it != positions->end()) {
                 rect->SetLocalPosition({it->second.Position.x, it->second.Position.y});
-                rect->localScale = {it->second.Scale, it->second.Scale};
+                const float s = PlacedScale(it->second.Scale);
+                rect->localScale = {s, s};
                 continue;
             }
         }
         if (const SystemSaveData::DefaultVPadPos* d = save->GetDefaultVPadPos(key)) {
             rect->SetLocalPosition({d->m_pos.x, d->m_pos.y});
-            rect->localScale = {d->m_scl, d->m_scl};
+            const float s = PlacedScale(d->m_scl);
+            rect->localScale = {s, s};
         }
         // Neither: the part keeps its place.
     }

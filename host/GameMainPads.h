@@ -24,6 +24,10 @@ public:
     static constexpr int vpadBtnStart = 3;
     static constexpr int vpadBtnSelect = 4;
     static constexpr int vpadBtnNum = 5;
+    // The scale a part is placed at lies within these (a hand-edited settings
+    // file may hold any number; the pad editor keeps the same limits).
+    static constexpr float MinScale = 0.8f;
+    static constexpr float MaxScale = 2.0f;
     // The template addresses, by part.
     static constexpr std::array<const char*, vpadBtnNum> VPadAddress{"VPad/VPadUDRL", "VPad/VPadA", "VPad/VPadB",
                                                                       "VPad/VPadStart", "VPad/VPadSelect"};
@@ -41,7 +45,8 @@ public:
     // Places and scales both sets: the portrait parts by portraitKeyList, the
     // landscape parts by landscape2KeyList for landscape screen 1 (size x2),
     // else by landscape1KeyList. A saved position of the preset in force
-    // first, else the preset's default, else the part stays where it is.
+    // first, else the preset's default, else the part stays where it is; the
+    // scale within MinScale .. MaxScale.
     // Remembers the preset it placed for.
     void UpdateVPadPosition(int landscapeScreenNo);
     // Each of the ten parts active exactly when the saved pad visibility is
@@ -65,4 +70,5 @@ public:
 
 private:
     static void Place(Parts& parts, const KeyList& keys);
+    static float PlacedScale(float scale);
 };

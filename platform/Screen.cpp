@@ -114,6 +114,7 @@ ScreenDevice* Device()
 int Width() { return Device() ? Device()->Width() : 0; }
 int Height() { return Device() ? Device()->Height() : 0; }
 ScreenOrientation Orientation() { return Device() ? Device()->Orientation() : ScreenOrientation::AutoRotation; }
+ScreenOrientation DeviceOrientation() { return Device() ? Device()->DeviceOrientation() : ScreenOrientation::Portrait; }
 void SetOrientation(ScreenOrientation orientation)
 {
     if (Device()) Device()->SetOrientation(orientation);

@@ -80,6 +80,8 @@ namespace Screen {
 int Width();
 int Height();
 ScreenOrientation Orientation();
+// Which way the device is turned now (Portrait without an engine).
+ScreenOrientation DeviceOrientation();
 void SetOrientation(ScreenOrientation orientation);
 bool AutorotateToPortrait();
 bool AutorotateToPortraitUpsideDown();

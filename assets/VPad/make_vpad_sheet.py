@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the stand-in picture sheet of the virtual pad parts, VPad/VPadSheet:
 the cross with a highlight per arm, the A and B buttons released and pressed,
-the Start and Select buttons and the small cursor ring, and writes the
+the Start and Select buttons and the small cursor ring, and for the pad
+editor's parts the corner handle and the selection frame, and writes the
 picture (VPadSheetPicture.png) and the sheet that names its sprites
 (VPadSheet.sheet.json) next to this script. Run it again after a change;
 both files are committed."""
@@ -21,6 +22,8 @@ A_UP, A_DOWN = (200, 50, 75, 255), (120, 26, 44, 255)
 B_UP, B_DOWN = (160, 60, 120, 255), (96, 32, 70, 255)
 PILL, PILL_EDGE = (80, 80, 88, 255), (140, 140, 150, 255)
 RING = (255, 255, 255, 230)
+HANDLE, HANDLE_EDGE = (255, 170, 0, 255), (70, 40, 0, 255)
+FRAME = (0, 210, 255, 255)
 
 # 5 x 7 letters, rows from the top.
 FONT = {
@@ -89,6 +92,8 @@ ARM = 84         # width of an arm
 BUTTON = 160     # the A and B sprites
 PILL_W, PILL_H = 192, 72
 CURSOR = 48
+EDIT_HANDLE = 64   # the pad editor's corner handle
+EDIT_FRAME = 96    # the pad editor's selection frame (drawn stretched over a part)
 
 
 def arm(direction, inset=0):
@@ -130,6 +135,13 @@ def pill(word):
             (text(word, PILL_W / 2, PILL_H / 2, 4), WHITE)]
 
 
+def edit_frame():
+    """A frame 6 pixels wide, open in the middle."""
+    outer = box(1, 1, EDIT_FRAME - 1, EDIT_FRAME - 1, 10)
+    inner = box(7, 7, EDIT_FRAME - 7, EDIT_FRAME - 7, 5)
+    return [(((lambda x, y: outer[0](x, y) and not inner[0](x, y)), outer[1]), FRAME)]
+
+
 # name, width, height, layers
 SPRITES = [
     ("CrossBase", CROSS, CROSS, cross_base()),
@@ -144,6 +156,10 @@ SPRITES = [
     ("Start", PILL_W, PILL_H, pill("START")),
     ("Select", PILL_W, PILL_H, pill("SELECT")),
     ("Cursor", CURSOR, CURSOR, [(ring(CURSOR / 2, CURSOR / 2, 14, 21), RING)]),
+    ("EditHandle", EDIT_HANDLE, EDIT_HANDLE,
+     [(circle(EDIT_HANDLE / 2, EDIT_HANDLE / 2, 28), HANDLE_EDGE), (circle(EDIT_HANDLE / 2, EDIT_HANDLE / 2, 23), HANDLE),
+      (circle(EDIT_HANDLE / 2, EDIT_HANDLE / 2, 8), WHITE)]),
+    ("EditCursor", EDIT_FRAME, EDIT_FRAME, edit_frame()),
 ]
 
 
