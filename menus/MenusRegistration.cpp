@@ -5,8 +5,10 @@
 #include "frame/ScreenRegistry.h"
 #include "menus/LogoScreen.h"
 #include "menus/MainTitleScreen.h"
+#include "menus/SwipeSlidePanel.h"
+#include "platform/Serialization.h"
 
-void RegisterMenusComponents() {}
+void RegisterMenusComponents() { platform::ComponentRegistry::Register<SwipeSlidePanel>("SwipeSlidePanel"); }
 
 void RegisterMenusScreens()
 {
