@@ -6,6 +6,7 @@
 #include "menus/LogoScreen.h"
 #include "menus/MainTitleScreen.h"
 #include "menus/SwipeSlidePanel.h"
+#include "menus/TitleSelectScreen.h"
 #include "platform/Serialization.h"
 
 void RegisterMenusComponents() { platform::ComponentRegistry::Register<SwipeSlidePanel>("SwipeSlidePanel"); }
@@ -14,4 +15,5 @@ void RegisterMenusScreens()
 {
     ScreenRegistry::Register<>("LogoScreen", [] { return std::make_shared<LogoScreen>(); });
     ScreenRegistry::Register<>("MainTitleScreen", [] { return std::make_shared<MainTitleScreen>(); });
+    ScreenRegistry::Register<>("TitleSelectScreen", [] { return std::make_shared<TitleSelectScreen>(); });
 }
