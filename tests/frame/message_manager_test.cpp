@@ -102,7 +102,10 @@ std::vector<MessageData> ReadBuiltTable(const std::string& language)
 TEST(MenuMessageTables, HoldEveryLabelOnceSortedWithATextInBothLanguages)
 {
     const auto labels = MenuMessage::Labels();
-    ASSERT_EQ(labels.size(), 264u);  // the menus' 260, the pick-one list's COMMON_BACK, the wallpapers' caption, the main title's and the title selection's start buttons
+    // The menus' 260, the pick-one list's COMMON_BACK, the wallpapers' caption,
+    // the main title's start button, the game screen's load failure and the
+    // title selection's start button.
+    ASSERT_EQ(labels.size(), 265u);
     EXPECT_EQ(labels.front().name, "COMMON_YES");
     EXPECT_EQ(labels.back().name, "CONTROLLERSTEAM_HELP");
     for (const char* language : {"English", "Japanese"}) {
