@@ -180,21 +180,28 @@ protected:
         if (!file) return {};
         return platform::DataFolder::ReadFile(*file, 64 << 20).value_or(std::vector<std::uint8_t>{});
     }
-    // A suspend image of the cartridge after `frames` frames with A held
-    // every other frame from frame 60 on (the demo counts the presses).
-    static std::vector<std::uint8_t> SuspendImage(GameTitle title, int frames = 120)
+    // A suspend image of the demo under the cartridge's name after 120
+    // frames: Right held from frame 30 to 60 (the sprite moves), A pressed
+    // every other frame after that (the counter grows).
+    struct Suspended {
+        std::vector<std::uint8_t> bytes;
+        std::pair<int, int> sprite;  // work RAM C00A, C00B
+    };
+    static Suspended SuspendState(GameTitle title)
     {
         const std::string name = GameTitleImageName(title);
         auto core = GBE::Gameboy::Create(AssetBytes("Rom/" + name), name);
         if (!core) return {};
         core->SetGameClearCallback([] {});
         std::vector<GBE::Color> picture(GBE::Gameboy::PIXEL_COUNT);
-        for (int i = 0; i < frames; ++i) {
-            core->SetInputPad(0, i >= 60 && i % 2 == 0 ? 1 : 0);
+        for (int i = 0; i < 120; ++i) {
+            core->SetInputPad(i >= 30 && i < 60 ? 1 : 0, i >= 60 && i % 2 == 0 ? 1 : 0);
             core->run(picture, 1);
         }
-        return core->GetSaveBuff();
+        const auto ram = core->GetRam0();
+        return {core->GetSaveBuff(), {ram[0x0A], ram[0x0B]}};
     }
+    static std::vector<std::uint8_t> SuspendImage(GameTitle title) { return SuspendState(title).bytes; }
 
     std::shared_ptr<TitleSelectScreen> screen;
     std::shared_ptr<TitleSelectView> view;

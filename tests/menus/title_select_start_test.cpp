@@ -10,6 +10,8 @@
 
 #include "TitleSelectFixture.h"
 #include "frame/TransitionView.h"
+#include "host/GameMainScreen.h"
+#include "host/GbEmulator.h"
 #include "host/OptionMenuWork.h"
 
 namespace {
@@ -395,6 +397,72 @@ TEST_F(TitleSelectStartTest, AnswersAndCallbacksAfterTheScreenHasGoneDoNothing)
         EXPECT_EQ(application->GetEngine().ExceptionCount(), 0);
         application.reset();
     }
+}
+
+// With the application's own way into the game: the wait-transition
+// screen and the game screen running the demo cartridge.
+class TitleSelectGameTest : public TitleSelectFixture {
+protected:
+    bool GameRuns()
+    {
+        return StepUntil([&] { return Open<GameMainScreen>() != nullptr && GbEmulator::IsExist(); }, FramesOf(6)) >= 0;
+    }
+};
+
+TEST_F(TitleSelectGameTest, AResumedGameRunsOnFromWhereItWasLeftAndItsFileIsGone)
+{
+    const Suspended suspended = SuspendState(GameTitle::Wtb1);
+    ASSERT_TRUE(GBE::Gameboy::CheckSaveBuff(suspended.bytes));
+    WriteSuspendFile(GameTitle::Wtb1, suspended.bytes);
+    ReachTitleSelect();
+    Touch(view->GetPushStartButton());
+    Answer(MenuMessage::Label::TITLE_SELECT_RESUME_CONFIRM, DialogButtonId::Positive);
+    EXPECT_FALSE(SuspendFileExists(GameTitle::Wtb1));
+    ASSERT_TRUE(GameRuns());
+    auto game = Open<GameMainScreen>();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->Title(), GameTitle::Wtb1);
+    const auto ram = GbEmulator::GetRam0();
+    ASSERT_GT(ram.size(), 0x0Bu);
+    EXPECT_EQ((std::pair<int, int>{ram[0x0A], ram[0x0B]}), suspended.sprite);
+    EXPECT_NE(suspended.sprite, (std::pair<int, int>{84, 96}));  // not where a fresh start puts it
+    EXPECT_EQ(Open<TitleSelectScreen>(), nullptr);
+}
+
+TEST_F(TitleSelectGameTest, TheSecondTitleOfTheEnglishEditionRunsWtb2)
+{
+    ReachTitleSelect();
+    Touch(view->GetTitleSelectButton()[1]);
+    ASSERT_TRUE(WaitUsable());
+    Touch(view->GetPushStartButton());
+    ASSERT_TRUE(GameRuns());
+    auto game = Open<GameMainScreen>();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->Title(), GameTitle::Wtb2);
+    EXPECT_EQ(game->RomName(), "Wtb2");
+    EXPECT_EQ(SaveDataManager::SystemSaveData()->GameTitle, SystemSave::GameTitle::Zolt2);
+}
+
+TEST_F(TitleSelectGameTest, TheOptionButtonOpensTheRegisteredOptionMenuWhichTheBackKeyCloses)
+{
+    // Whichever option menu the application registers: a child that takes the back key.
+    auto menuUp = [&] {
+        for (const auto& s : application->ScreenStack())
+            if (s.type.find("OptionMenuScreen") != std::string::npos && !s.dead &&
+                s.state == GameScreenManager::eScreenState::Update)
+                return true;
+        return false;
+    };
+    ReachTitleSelect();
+    Touch(view->GetOptionMenuButton());
+    ASSERT_GE(StepUntil(menuUp), 0);
+    ASSERT_NE(screen->GetOptionMenuWork(), nullptr);
+    EXPECT_FALSE(view->IsInteractable());
+    ASSERT_TRUE(Seconds(0.5));
+    ASSERT_TRUE(BackKey());
+    ASSERT_GE(StepUntil([&] { return !menuUp() && view->IsInteractable(); }), 0);
+    EXPECT_TRUE(IsUpdating("TitleSelectScreen"));
+    EXPECT_FALSE(DialogUp());  // the back key went to the menu, not to the title selection
 }
 
 }  // namespace
