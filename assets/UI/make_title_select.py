@@ -296,18 +296,18 @@ def logo(size, position):
 
 
 def language_row(y, x=0):
-    button = obj("LanguageButton", [rect(anchoredPosition=[x, y], sizeDelta=[440, 100])] +
+    button = obj("LanguageButton", [rect(anchoredPosition=[x, y], sizeDelta=[480, 100])] +
                  button_components("#3a2f5cff", "#Decide"), [
         obj("LanguageImage", [rect(anchorMin=[0, 0.5], anchorMax=[0, 0.5], pivot=[0, 0.5], anchoredPosition=[14, 0],
                                    sizeDelta=[121, 72]), image(sprite=EDITIONS[0]),
                               {"type": "SpriteList", "m_sprites": EDITIONS},
                               {"type": "Animator", "controller": "#LanguageIdle"}]),
-        obj("Text", menu_text("TITLE_SELECT_LANGUAGE_EN", 38, anchorMin=[0, 0], anchorMax=[1, 1], pivot=[0.5, 0.5],
-                              anchoredPosition=[70, 0], sizeDelta=[-160, 0])),
+        obj("Text", menu_text("TITLE_SELECT_LANGUAGE_EN", 34, anchorMin=[0, 0], anchorMax=[1, 1], pivot=[0.5, 0.5],
+                              anchoredPosition=[70, 0], sizeDelta=[-150, 0])),
     ])
     return [button,
-            arrow("LanguageLButton", "<", [80, 100], [x - 280, y]),
-            arrow("LanguageRButton", ">", [80, 100], [x + 280, y])]
+            arrow("LanguageLButton", "<", [80, 100], [x - 300, y]),
+            arrow("LanguageRButton", ">", [80, 100], [x + 300, y])]
 
 
 def groups(x, y):
@@ -327,7 +327,7 @@ def sprites_holder():
 def orientation(name, reference, match):
     landscape = name == "Landscape"
     if landscape:
-        logo_at, logo_size = [-460, 320], [800, 240]
+        logo_at, logo_size = [-460, 335], [800, 220]
         panel_at, panel_size = [-460, -30], [800, 450]
         arrows = ([-900, -30], [-20, -30], [70, 200])
         start_at = [-460, -350]
