@@ -88,6 +88,8 @@ void RegisterApplication(platform::Engine& engine, const Options& options)
     RegisterComponents();
     RegisterScreens();
     engine.AddStartHook(&SystemManager::InitializeBootAction);
+    // Only a --debug-boot run has the debug tools' scenes.
+    if (options.debugBoot) RegisterDebugScenes(engine);
     if (options.open.empty() && !options.game) {
         engine.RegisterScene(FirstScene, [] { platform::GameObject::Create("GameBoot")->AddComponent<GameBoot>(); });
         return;

@@ -20,10 +20,20 @@ inline constexpr const char* FirstScene = "Game";
 // The window's title and the name of the per-user data folder.
 inline constexpr const char* WindowTitle = "Zolt COLLECTION";
 inline constexpr const char* DataFolderName = "gbcollection";
+// A run started with --debug-boot: its first scene (the debug boot menu) and
+// the per-user data folder it keeps to, never the application's, since its
+// tools overwrite and delete save files.
+inline constexpr const char* DebugFirstScene = "DebugBoot";
+inline constexpr const char* DebugDataFolderName = "gbcollection-debug";
+
+inline const char* StartScene(bool debugBoot) { return debugBoot ? DebugFirstScene : FirstScene; }
+inline const char* DataFolderNameOf(bool debugBoot) { return debugBoot ? DebugDataFolderName : DataFolderName; }
 
 // Sets up the application on an engine: every folder's component kinds and
-// screens, the system object's start hook and the scenes. Call Boot on the
-// engine afterwards. The start options choose the boot's second screen
+// screens, the system object's start hook and the scenes; with --debug-boot
+// (`options.debugBoot`) the debug tools' scenes as well (only such a run has
+// them, so no other run can reach them). Call Boot on the engine afterwards,
+// with StartScene. The start options choose the boot's second screen
 // (`open`: that screen, and the run ends once it has been released; `game`:
 // that game, in place of the logo screen).
 void RegisterApplication(platform::Engine& engine, const Options& options = {});

@@ -140,6 +140,12 @@ bool TakeResume(Options& o, const std::string&, std::string&)
     return true;
 }
 
+bool TakeDebugBoot(Options& o, const std::string&, std::string&)
+{
+    o.debugBoot = true;
+    return true;
+}
+
 bool TakeHelp(Options& o, const std::string&, std::string&)
 {
     o.help = true;
@@ -165,6 +171,8 @@ const OptionSpec kTable[] = {
      TakeGame},
     {"--resume", nullptr, "with --game: resume the game from its suspend file (which is then deleted)", false, nullptr,
      TakeResume},
+    {"--debug-boot", nullptr, "start in the debug menu, on a data folder of its own (--data, else gbcollection-debug)",
+     false, "first-screen", TakeDebugBoot},
     {"--help", nullptr, "show this and end", false, nullptr, TakeHelp},
 };
 

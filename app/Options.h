@@ -52,6 +52,7 @@ struct Options {
     // selection takes it (loaded, deleted, handed over).
     std::optional<GameTitle> game;
     bool resume = false;
+    bool debugBoot = false;     // the first scene is the debug boot menu ("DebugBoot")
     bool help = false;
 
     // The frame a screenshot is taken at.
