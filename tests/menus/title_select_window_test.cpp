@@ -3,6 +3,7 @@
 // the title image; a click on the language button switches both to the
 // other edition.
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -36,7 +37,9 @@ bool Near(platform::Color32 c, std::uint32_t rgb)
 
 std::string Describe(platform::Color32 c)
 {
-    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
+    char text[32];
+    std::snprintf(text, sizeof text, "(%d, %d, %d)", c.r, c.g, c.b);
+    return text;
 }
 
 struct Point {
