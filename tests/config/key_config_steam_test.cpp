@@ -238,6 +238,18 @@ TEST_F(SteamTest, AKeyWithinTheFirstWaitIsNotTakenTheNextIsAndAHeldKeySwaps)
     EXPECT_FALSE(PanelShown());
     EXPECT_TRUE(View().IsResetButtonEnabled());
     EXPECT_TRUE(View().IsSaveButtonEnabled());
+    // A row click while the panel's out clip still plays keeps the panel.
+    Listen(Key::GameRight);
+    Keys({C('D')});
+    ASSERT_TRUE(WaitState(State::Idle));
+    ASSERT_TRUE(View().IsDialogHiding());
+    TouchRow(Key::GameLeft);
+    Frames(30);
+    EXPECT_TRUE(PanelShown());
+    EXPECT_EQ(StateNow(), State::WaitInput);
+    Touch(View().GetDialogButton(Now()));
+    ASSERT_TRUE(WaitState(State::Idle));
+    StepUntil([&] { return !View().IsDialogHiding(); });
 
     // A key another game key holds: that key takes this one's old key.
     Bind(Key::GameUp, C('S'));
@@ -531,7 +543,10 @@ TEST_F(SteamTest, ASavedPadMapSurvivesARestartTheKeyboardAndPadListsStartFromPre
     TouchTab(Tab::Keyboard);
     Bind(Key::GameUp, C('I'));
     SaveTab(true);
-    EXPECT_EQ(GameKeyboardInput::GetKeyBoardPresetNow()[0], KeyboardData(I(Key::GameUp), C('I')));
+    // Nothing was saved before: preset A is written whole, with the new key in place.
+    auto written = GameKeyboardInput::GetKeyBoardPresetA(Layout::QWERTY);
+    written[0].KeyboardCode = C('I');
+    EXPECT_EQ(*Record().KeyboardDataList, written);
     TouchTab(Tab::Controller);
     BindPad(Key::GameA, {Key::Select});
     SaveTab(true);
@@ -636,6 +651,10 @@ TEST_F(SteamTest, ResetRestoresOneTabAndTheButtonsFollowTheComparisons)
     ASSERT_TRUE(Interactable());
     EXPECT_EQ(View().GetTab(), Tab::Controller);
     EXPECT_FALSE(View().IsSaveButtonEnabled());  // this tab's state, not the keyboard's
+    TouchTab(Tab::VPad);  // likewise for the pad page
+    EXPECT_FALSE(View().IsSaveButtonEnabled());
+    EXPECT_FALSE(View().IsResetButtonEnabled());
+    TouchTab(Tab::Controller);
     BindPad(Key::GameA, {Key::Select});
     EXPECT_TRUE(View().IsResetButtonEnabled());
     Press({Key::Y});
