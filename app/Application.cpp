@@ -1,5 +1,9 @@
 #include "app/Application.h"
 
+#include <cstdio>
+#include <functional>
+#include <utility>
+
 #include "config/ConfigRegistration.h"
 #include "debug/DebugRegistration.h"
 #include "frame/FrameScreens.h"
@@ -7,6 +11,7 @@
 #include "frame/ScreenRegistry.h"
 #include "frame/SystemManager.h"
 #include "frame/ViewComponentCollection.h"
+#include "host/GameMainScreen.h"
 #include "host/HostRegistration.h"
 #include "input/InputComponents.h"
 #include "menus/MenusRegistration.h"
@@ -53,19 +58,50 @@ GameScreenPtr MakeStartScreen(const Options& options)
     return ScreenRegistry::Make(options.open, title);
 }
 
+std::optional<std::vector<std::uint8_t>> TakeSuspendFile(GameTitle title)
+{
+    const std::string file = GameMainScreen::GetSuspendFilename(title);
+    if (!GameMainScreen::HasSuspendSaveData(title)) {
+        std::fprintf(stderr, "gbcollection: no suspend file \"%s\" to resume; the game starts afresh\n", file.c_str());
+        return std::nullopt;
+    }
+    std::optional<std::vector<std::uint8_t>> bytes = GameMainScreen::LoadSuspendSaveData(title);
+    GameMainScreen::DeleteSuspendSaveData(title);
+    if (!bytes)
+        std::fprintf(stderr,
+                     "gbcollection: the suspend file \"%s\" could not be read or is damaged; it was deleted and the game "
+                     "starts afresh\n",
+                     file.c_str());
+    return bytes;
+}
+
+GameScreenPtr MakeGameStartScreen(const Options& options)
+{
+    if (!options.game) return nullptr;
+    std::optional<std::vector<std::uint8_t>> bytes;
+    if (options.resume) bytes = TakeSuspendFile(*options.game);
+    return ScreenRegistry::Make("WaitTransitionScreen", *options.game, std::move(bytes));
+}
+
 void RegisterApplication(platform::Engine& engine, const Options& options)
 {
     RegisterComponents();
     RegisterScreens();
     engine.AddStartHook(&SystemManager::InitializeBootAction);
-    if (options.open.empty()) {
+    // Only a --debug-boot run has the debug tools' scenes.
+    if (options.debugBoot) RegisterDebugScenes(engine);
+    if (options.open.empty() && !options.game) {
         engine.RegisterScene(FirstScene, [] { platform::GameObject::Create("GameBoot")->AddComponent<GameBoot>(); });
         return;
     }
-    // The screen asked for in place of the logo screen; the run ends with it.
-    engine.RegisterScene(FirstScene, [options] {
-        platform::GameObject::Create("GameBoot")->AddComponent<GameBoot>([options] { return MakeStartScreen(options); },
-                                                                         [] { platform::Application::Quit(); });
+    // The screen or the game asked for, in place of the logo screen; the run
+    // ends with an opened screen.
+    const bool quitAfter = !options.open.empty();
+    engine.RegisterScene(FirstScene, [options, quitAfter] {
+        std::function<void()> end;
+        if (quitAfter) end = [] { platform::Application::Quit(); };
+        platform::GameObject::Create("GameBoot")->AddComponent<GameBoot>(
+            [options] { return options.game ? MakeGameStartScreen(options) : MakeStartScreen(options); }, end);
     });
 }
 

@@ -144,7 +144,7 @@ void HeadlessApp::Boot(std::unique_ptr<ScriptedBackend> backend)
     m_backend = backend.get();
     m_engine = std::make_unique<platform::Engine>(std::move(backend));
     RegisterApplication(*m_engine, m_options);
-    m_engine->Boot(FirstScene);
+    m_engine->Boot(StartScene(m_options.debugBoot));
 }
 
 HeadlessApp::~HeadlessApp()

@@ -31,7 +31,8 @@ public:
     explicit HeadlessApp(const platform::HeadlessBackend::Options& options = {});
     // The size, data folder, assets folder, clicks and screenshots of the
     // start options (a data folder given there is the application's for the
-    // life of this object).
+    // life of this object), and with --debug-boot the debug scenes and
+    // "DebugBoot" as the first scene.
     explicit HeadlessApp(const Options& options);
     ~HeadlessApp();
 

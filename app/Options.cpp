@@ -126,6 +126,26 @@ bool TakeSignedOut(Options& o, const std::string&, std::string&)
     return true;
 }
 
+bool TakeGame(Options& o, const std::string& v, std::string& error)
+{
+    o.game = GameTitleOfImageName(v);
+    if (o.game) return true;
+    error = "--game needs a cartridge name: Qrn1, Qrn2, Qrn3, Wtb1, Wtb2 or Wtb3";
+    return false;
+}
+
+bool TakeResume(Options& o, const std::string&, std::string&)
+{
+    o.resume = true;
+    return true;
+}
+
+bool TakeDebugBoot(Options& o, const std::string&, std::string&)
+{
+    o.debugBoot = true;
+    return true;
+}
+
 bool TakeHelp(Options& o, const std::string&, std::string&)
 {
     o.help = true;
@@ -147,6 +167,12 @@ const OptionSpec kTable[] = {
     {"--screenshot", "FILE[@FRAME]", "write the picture of FRAME (default: the last frame) to a PNG file", true, nullptr,
      TakeScreenshot},
     {"--signed-out", nullptr, "start with the achievements service's user signed out", false, nullptr, TakeSignedOut},
+    {"--game", "NAME", "open the game NAME (Qrn1 .. Wtb3) after the boot instead of the logos", false, "first-screen",
+     TakeGame},
+    {"--resume", nullptr, "with --game: resume the game from its suspend file (which is then deleted)", false, nullptr,
+     TakeResume},
+    {"--debug-boot", nullptr, "start in the debug menu, on a data folder of its own (--data, else gbcollection-debug)",
+     false, "first-screen", TakeDebugBoot},
     {"--help", nullptr, "show this and end", false, nullptr, TakeHelp},
 };
 
@@ -161,6 +187,7 @@ const OptionSpec* Find(std::span<const OptionSpec> table, const std::string& nam
 std::string CheckTogether(const Options& o)
 {
     if (o.headless && o.frames < 0) return "--headless needs --frames N";
+    if (o.resume && !o.game) return "--resume needs --game NAME";
     if (!o.assets.empty() && !platform::DataFolder::IsFolder(o.assets)) return "no assets folder \"" + o.assets + "\"";
     for (const Click& c : o.clicks)
         if (o.frames >= 0 && c.frame >= o.frames)

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "host/GameTitle.h"
+
 namespace app {
 
 // A press of the left mouse button at `frame` and its release at frame + 1,
@@ -44,6 +46,13 @@ struct Options {
     std::vector<Click> clicks;
     std::vector<Screenshot> screenshots;
     bool signedOut = false;     // the achievements service's user starts signed out
+    // A game opened after the boot in place of the logo screen (through the
+    // wait-transition screen, as the title selection opens it); none: the
+    // logos. With `resume` its suspend file is taken first, as the title
+    // selection takes it (loaded, deleted, handed over).
+    std::optional<GameTitle> game;
+    bool resume = false;
+    bool debugBoot = false;     // the first scene is the debug boot menu ("DebugBoot")
     bool help = false;
 
     // The frame a screenshot is taken at.

@@ -42,7 +42,7 @@ int RunWindow(const app::Options& o)
     auto backend = std::make_unique<platform::SdlBackend>(so);
     platform::SdlBackend* window = backend.get();
     std::string data = o.data;
-    if (data.empty()) data = platform::SdlBackend::PrefPath(app::DataFolderName);
+    if (data.empty()) data = platform::SdlBackend::PrefPath(app::DataFolderNameOf(o.debugBoot));
     if (data.empty()) {
         std::fprintf(stderr, "gbcollection: no data folder; give one with --data DIR\n");
         return 1;
@@ -53,7 +53,7 @@ int RunWindow(const app::Options& o)
 
     platform::Engine engine(std::move(backend));
     app::RegisterApplication(engine, o);
-    engine.Boot(app::FirstScene);
+    engine.Boot(app::StartScene(o.debugBoot));
     int failures = 0;
     for (int frame = 0; o.frames < 0 || frame < o.frames; ++frame) {
         for (const app::Click& c : o.clicks) {

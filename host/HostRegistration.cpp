@@ -1,13 +1,24 @@
 #include "host/HostRegistration.h"
 
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "frame/ScreenRegistry.h"
 #include "host/AudioClipDatas.h"
+#include "host/GameTitle.h"
+#include "host/OptionMenuWork.h"
 #include "host/SharpFilter.h"
 #include "host/SwitchPortrait.h"
 #include "host/VPadBtn.h"
 #include "host/VPadButton.h"
 #include "host/VPadCursor.h"
 #include "host/VPadUDRLGrp.h"
+#include "host/WaitTransitionScreen.h"
 #include "host/WallpaperBundle.h"
+#include "host/standin/StandInScreens.h"
 #include "platform/Serialization.h"
 
 void RegisterHostComponents()
@@ -22,4 +33,18 @@ void RegisterHostComponents()
     platform::ComponentRegistry::Register<VPadCursor>("VPadCursor");
 }
 
-void RegisterHostScreens() {}
+void RegisterHostScreens()
+{
+    using SuspendBytes = std::optional<std::vector<std::uint8_t>>;
+    ScreenRegistry::Register<GameTitle, SuspendBytes>("WaitTransitionScreen", [](GameTitle title, SuspendBytes bytes) {
+        return std::make_shared<WaitTransitionScreen>(title, std::move(bytes));
+    });
+    // Stand-ins of the menus' screens the game screen opens; the menus,
+    // registered later, replace them.
+    ScreenRegistry::Register<>("TitleSelectScreen", [] { return std::make_shared<standin::TitleSelectScreen>(); });
+    ScreenRegistry::Register<>("MainTitleScreen", [] { return std::make_shared<standin::MainTitleScreen>(); });
+    ScreenRegistry::Register<OptionMenuType, std::shared_ptr<OptionMenuWork>>(
+        "OptionMenuScreen", [](OptionMenuType type, std::shared_ptr<OptionMenuWork> work) {
+            return std::make_shared<standin::OptionMenuScreen>(type, std::move(work));
+        });
+}

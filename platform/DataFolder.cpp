@@ -62,6 +62,10 @@ int CreateTemporaryFile(const std::string& folder, const std::string& name, std:
 WriteFault TakeWriteFault()
 {
     if (g_faults.writeFault == WriteFault::None || g_faults.writeFaultCount == 0) return WriteFault::None;
+    if (g_faults.writesBeforeFault > 0) {
+        --g_faults.writesBeforeFault;
+        return WriteFault::None;
+    }
     if (g_faults.writeFaultCount > 0) --g_faults.writeFaultCount;
     return g_faults.writeFault;
 }
@@ -270,6 +274,7 @@ void CreateFolder(const std::string& path)
 bool DeleteFile(const std::string& path)
 {
     if (!IsFile(path)) return false;
+    if (g_faults.deleteFails) throw FileError("delete", path, "removal refused (injected)", EACCES);
     if (::unlink(path.c_str()) != 0) {
         int err = errno;
         if (err == ENOENT) return false;

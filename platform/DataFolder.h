@@ -119,6 +119,8 @@ enum class WriteFault {
 struct Faults {
     WriteFault writeFault = WriteFault::None;
     int writeFaultCount = 0;              // writes still to fail; -1: every write
+    int writesBeforeFault = 0;            // writes that pass before the armed fault takes effect
+    bool deleteFails = false;             // DeleteFile raises FileError (EACCES) for an existing file
     std::optional<std::int64_t> freeBytes;  // answer of FreeBytes instead of the file system
     bool freeBytesFails = false;          // FreeBytes raises FileError
 };

@@ -95,25 +95,25 @@ void EventSystem::Update()
     if (Current() != this) return;
     RunLayout(GetGameObject()->GetEngine());
     const int touches = Input::TouchCount();
-    if (touches > 0) {
-        for (int i = 0; i < touches; ++i) {
-            const Touch t = Input::GetTouch(i);
-            PointerEventData& data = m_pointers[t.fingerId];
-            data.pointerId = t.fingerId;
-            const bool released = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
-            ProcessPointer(data, t.position, t.phase == TouchPhase::Began, released, true, Vector2{});
-        }
-        // Touches that ended without a report (the device dropped them).
-        for (auto it = m_pointers.begin(); it != m_pointers.end();) {
-            bool seen = it->first == -1;
-            for (int i = 0; i < touches && !seen; ++i) seen = Input::GetTouch(i).fingerId == it->first;
-            if (!seen && it->second.pressed) {
-                ProcessPointer(it->second, it->second.position, false, true, true, Vector2{});
-            }
-            ++it;
-        }
-        return;
+    for (int i = 0; i < touches; ++i) {
+        const Touch t = Input::GetTouch(i);
+        PointerEventData& data = m_pointers[t.fingerId];
+        data.pointerId = t.fingerId;
+        const bool released = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+        ProcessPointer(data, t.position, t.phase == TouchPhase::Began, released, true, Vector2{});
     }
+    // Touches that ended without a report: the device dropped them, or they
+    // ended in frames without updates (while the application was paused),
+    // also when no touch is left at all.
+    for (auto it = m_pointers.begin(); it != m_pointers.end();) {
+        bool seen = it->first == -1;
+        for (int i = 0; i < touches && !seen; ++i) seen = Input::GetTouch(i).fingerId == it->first;
+        if (!seen && it->second.pressed) {
+            ProcessPointer(it->second, it->second.position, false, true, true, Vector2{});
+        }
+        ++it;
+    }
+    if (touches > 0) return;
     PointerEventData& mouse = m_pointers[-1];
     mouse.pointerId = -1;
     ProcessPointer(mouse, Input::MousePosition(), Input::GetMouseButtonDown(0), Input::GetMouseButtonUp(0), false,

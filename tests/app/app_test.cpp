@@ -45,12 +45,32 @@ TEST(AppExecutable, BadOptionsGiveTheUsageLineAndExitTwo)
     for (const char* args : {"--bogus", "extra", "--frames", "--frames -1", "--frames 12x", "--headless",
                              "--headless --frames 2 --data", "--assets /nonexistent/folder --headless --frames 1",
                              "--headless --frames 2 --size 4x4", "--headless --frames 2 --click 1,2",
-                             "--headless --frames 2 --click 1,2@2", "--headless --frames 2 --screenshot x.png@2"}) {
+                             "--headless --frames 2 --click 1,2@2", "--headless --frames 2 --screenshot x.png@2",
+                             "--headless --frames 2 --game Zolt1", "--headless --frames 2 --resume"}) {
         SCOPED_TRACE(args);
         Result r = RunApp(args);
         EXPECT_EQ(r.code, 2);
         EXPECT_NE(r.output.find("usage: gbcollection"), std::string::npos) << r.output;
     }
+}
+
+TEST(AppExecutable, GameOpensTheGameAfterTheBootAndResumeSaysWhenThereIsNothingToResume)
+{
+    platform::TempDataFolder scratch;
+    const std::string data = " --data '" + scratch.Root() + "/data'";
+    Result r = RunApp("--headless --frames 40 --game Wtb3" + data);
+    ASSERT_EQ(r.code, 0) << r.output;
+    EXPECT_EQ(r.output, "");
+    // The run's quit wrote the suspend file; the next run takes it.
+    EXPECT_TRUE(platform::DataFolder::IsFile(scratch.Root() + "/data/Wtb3/Wtb3.qsv"));
+    EXPECT_TRUE(platform::DataFolder::IsFile(scratch.Root() + "/data/Wtb3/Wtb3.sav"));
+    r = RunApp("--headless --frames 40 --game Wtb3 --resume" + data);
+    ASSERT_EQ(r.code, 0) << r.output;
+    EXPECT_EQ(r.output, "");
+    platform::DataFolder::DeleteFile(scratch.Root() + "/data/Wtb3/Wtb3.qsv");
+    r = RunApp("--headless --frames 40 --game Wtb3 --resume" + data);
+    ASSERT_EQ(r.code, 0) << r.output;
+    EXPECT_NE(r.output.find("no suspend file \"Wtb3/Wtb3.qsv\" to resume"), std::string::npos) << r.output;
 }
 
 // The picture in a PNG file, or none (with the reason in the test's output).

@@ -88,12 +88,42 @@ TEST(ParseOptions, BadValuesSayWhatIsWrong)
         {"--screenshot shot.png", "--screenshot shot.png needs @FRAME or --frames N"},
         {"--frames 3 --screenshot shot.png@3", "--screenshot shot.png asks for a frame after the last one (3 run)"},
         {"--frames 0 --screenshot shot.png", "--screenshot shot.png asks for a frame after the last one (0 run)"},
+        {"--game", "--game needs NAME"},
+        {"--game Zolt1", "--game needs a cartridge name: Qrn1, Qrn2, Qrn3, Wtb1, Wtb2 or Wtb3"},
+        {"--game qrn1", "--game needs a cartridge name"},
+        {"--game Qrn1 --game Wtb1", "--game is given twice"},
+        {"--resume", "--resume needs --game NAME"},
     };
     for (const auto& c : cases) {
         std::string error;
         EXPECT_FALSE(app::ParseOptions(Split(c.line), error)) << c.line;
         EXPECT_NE(error.find(c.says), std::string::npos) << c.line << ": " << error;
     }
+}
+
+TEST(ParseOptions, GameTakesEachCartridgeNameAndResumeGoesWithIt)
+{
+    const char* names[] = {"Qrn1", "Qrn2", "Qrn3", "Wtb1", "Wtb2", "Wtb3"};
+    for (int i = 0; i < 6; ++i) {
+        std::string error;
+        const auto o = app::ParseOptions(Split(std::string("--game ") + names[i]), error);
+        ASSERT_TRUE(o) << error;
+        EXPECT_EQ(o->game, static_cast<GameTitle>(i)) << names[i];
+        EXPECT_FALSE(o->resume);
+    }
+    std::string error;
+    const auto resumed = app::ParseOptions(Split("--resume --game Wtb2"), error);
+    ASSERT_TRUE(resumed) << error;
+    EXPECT_EQ(resumed->game, GameTitle::Wtb2);
+    EXPECT_TRUE(resumed->resume);
+    const auto none = app::ParseOptions(std::vector<std::string>{}, error);
+    ASSERT_TRUE(none);
+    EXPECT_FALSE(none->game);
+    // --game opens the first screen: it shares that exclusion group.
+    bool grouped = false;
+    for (const app::OptionSpec& spec : app::OptionTable())
+        if (std::string(spec.name) == "--game") grouped = spec.group && std::string(spec.group) == "first-screen";
+    EXPECT_TRUE(grouped);
 }
 
 TEST(ParseOptions, OptionsOfOneGroupExcludeOneAnother)

@@ -15,6 +15,11 @@ namespace GBE {
 // and no behaviour, so a test runs exactly the machine a host gets from
 // Gameboy::Create.
 struct GameboyTestAccess : Gameboy {
+    // What a test of another layer looks at in a core it did not make (one a
+    // host made through Create): the overlay table and the active overlays.
+    static const MsgOverlapTable& OverlayTableOf(const Gameboy& core) { return core.m_msgOverlapTable; }
+    static std::size_t ActiveOverlaysOf(const Gameboy& core) { return core.m_overlapMsgs.size(); }
+
     // The same rule as Create: none for an image shorter than the header.
     static std::unique_ptr<GameboyTestAccess> Make(std::vector<std::uint8_t> image, std::string name)
     {

@@ -102,9 +102,12 @@ std::vector<MessageData> ReadBuiltTable(const std::string& language)
 TEST(MenuMessageTables, HoldEveryLabelOnceSortedWithATextInBothLanguages)
 {
     const auto labels = MenuMessage::Labels();
-    ASSERT_EQ(labels.size(), 263u);  // the menus' 260, the pick-one list's COMMON_BACK, the wallpapers' caption and the main title's start button
+    // The menus' 260, the pick-one list's COMMON_BACK, the wallpapers' caption,
+    // the main title's start button, the game screen's load failure and the
+    // debug scenes' 43 captions.
+    ASSERT_EQ(labels.size(), 307u);
     EXPECT_EQ(labels.front().name, "COMMON_YES");
-    EXPECT_EQ(labels.back().name, "CONTROLLERSTEAM_HELP");
+    EXPECT_EQ(labels.back().name, "DEBUG_SIXAXIS_HANDHELD");
     for (const char* language : {"English", "Japanese"}) {
         const std::vector<MessageData> table = ReadBuiltTable(language);
         ASSERT_EQ(table.size(), labels.size()) << language;

@@ -42,6 +42,10 @@ struct GbEmulatorTestAccess {
     static const std::array<std::shared_ptr<platform::Texture2D>, 2>& Textures() { return Host()->m_frameBuffer; }
     static int TransKeyConfig(int bits) { return Host()->TransKeyConfig(bits); }
     static bool IsGameClear() { return Host()->m_isGameClear; }
+    // The key part of the pad bits (what the game screen hands over).
+    static int PadData() { return Host() ? Host()->m_padData : -1; }
+    // The game screen's hold of the core.
+    static bool SystemPause() { return Host() && Host()->m_systemPause; }
 };
 
 // The application with the host running the demo cartridge under one of the

@@ -54,7 +54,6 @@ protected:
     {
         return name.back() == '1' ? A::ClearZolt1 : name.back() == '2' ? A::ClearZolt2 : A::ClearZolt3;
     }
-    static GBE::GameboyTestAccess& CoreInside() { return static_cast<GBE::GameboyTestAccess&>(*Access::Core()); }
 };
 
 TEST_F(DemoTitles, EachNameAsksThroughItsTitlesBytes)
@@ -203,8 +202,8 @@ TEST_F(DemoTitles, TheFirstAndThirdTitlesStartAgainOnAFreshPressAfterTheEnding)
         EXPECT_EQ(Access::Bgm()->IsPlaying(), std::string(name).back() == '1');
         // The new core has the overlay table again, and no overlay active.
         const std::size_t entries = std::string(name) == "Wtb1" ? 21 : std::string(name) == "Qrn3" ? 2 : 5;
-        EXPECT_EQ(CoreInside().m_msgOverlapTable.size(), entries);
-        EXPECT_TRUE(CoreInside().m_overlapMsgs.empty());
+        EXPECT_EQ(GBE::GameboyTestAccess::OverlayTableOf(*Access::Core()).size(), entries);
+        EXPECT_EQ(GBE::GameboyTestAccess::ActiveOverlaysOf(*Access::Core()), 0u);
         // Its own ending counts from the start again.
         Press(GbEmulator::PadBit_A);
         EXPECT_EQ(DemoCounter(), 3);

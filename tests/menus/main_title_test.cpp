@@ -42,20 +42,44 @@ private:
     std::function<void(ProbeScreen&)> m_onStart;
 };
 
-// Registers a maker under a name for the test's time, then takes it out.
-template <class... Args>
-class Registered {
+// Registers a maker under a name for the test's time, then takes it out. The
+// application registers its own screens when it boots, so a booting test puts
+// its makers back over them (ApplyAll) before the main title opens anything.
+class RegisteredBase {
 public:
-    Registered(std::string name, ScreenRegistry::Maker<Args...> make) : m_name(std::move(name))
+    static void ApplyAll()
     {
-        ScreenRegistry::Register<Args...>(m_name, std::move(make));
+        for (RegisteredBase* r : Active()) r->Apply();
+    }
+
+protected:
+    RegisteredBase() { Active().push_back(this); }
+    ~RegisteredBase() { std::erase(Active(), this); }
+    virtual void Apply() = 0;
+
+private:
+    static std::vector<RegisteredBase*>& Active()
+    {
+        static std::vector<RegisteredBase*> active;
+        return active;
+    }
+};
+
+template <class... Args>
+class Registered : RegisteredBase {
+public:
+    Registered(std::string name, ScreenRegistry::Maker<Args...> make) : m_name(std::move(name)), m_make(std::move(make))
+    {
+        Apply();
     }
     ~Registered() { ScreenRegistry::Register<Args...>(m_name, nullptr); }
     Registered(const Registered&) = delete;
     Registered& operator=(const Registered&) = delete;
 
 private:
+    void Apply() override { ScreenRegistry::Register<Args...>(m_name, m_make); }
     std::string m_name;
+    ScreenRegistry::Maker<Args...> m_make;
 };
 
 KeyState Keys(std::initializer_list<Key> keys)
@@ -78,6 +102,7 @@ protected:
     void ReachMainTitle(platform::HeadlessBackend::Options options = Landscape())
     {
         Boot(options);
+        RegisteredBase::ApplyAll();
         auto stage = [&](LogoScreen::State state) {
             ASSERT_GE(StepUntil([&] {
                           auto logo = Open<LogoScreen>();

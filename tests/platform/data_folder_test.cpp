@@ -147,6 +147,37 @@ TEST_F(DataFolderTest, EveryWriteFailsWhileTheFaultIsPermanent)
     EXPECT_TRUE(df::IsFile(Path("a")));
 }
 
+TEST_F(DataFolderTest, AnArmedFaultCanLetWritesPassFirstAndDeletesCanBeRefused)
+{
+    // Two writes pass, the third crashes, the fourth passes again.
+    df::InjectedFaults().writeFault = df::WriteFault::Crash;
+    df::InjectedFaults().writeFaultCount = 1;
+    df::InjectedFaults().writesBeforeFault = 2;
+    df::WriteFile(Path("a"), Bytes{1});
+    df::WriteFile(Path("b"), Bytes{2});
+    EXPECT_THROW(df::WriteFile(Path("c"), Bytes{3, 3}), platform::FileError);
+    EXPECT_FALSE(df::IsFile(Path("c")));
+    df::WriteFile(Path("c"), Bytes{4});
+    EXPECT_EQ(Read(Path("c")), Bytes{4});
+    // Without an armed fault the writes to pass are not counted down.
+    df::InjectedFaults() = {};
+    df::InjectedFaults().writesBeforeFault = 1;
+    df::WriteFile(Path("a"), Bytes{5});
+    EXPECT_EQ(df::InjectedFaults().writesBeforeFault, 1);
+
+    df::InjectedFaults().deleteFails = true;
+    try {
+        df::DeleteFile(Path("a"));
+        ADD_FAILURE() << "the removal went through";
+    } catch (const platform::FileError& e) {
+        EXPECT_EQ(e.Error(), EACCES);
+    }
+    EXPECT_TRUE(df::IsFile(Path("a")));
+    EXPECT_FALSE(df::DeleteFile(Path("missing")));  // nothing to remove is still an answer
+    df::InjectedFaults().deleteFails = false;
+    EXPECT_TRUE(df::DeleteFile(Path("a")));
+}
+
 TEST_F(DataFolderTest, FreeBytesFromFileSystemOrInjection)
 {
     EXPECT_GT(df::FreeBytes(folder.CachePath()), 0);

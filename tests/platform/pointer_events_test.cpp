@@ -144,6 +144,25 @@ TEST_F(PointerEventsTest, TwoFingersAreTwoPointers)
     EXPECT_EQ(log, (Log{"A.enter1", "A.down1", "B.enter2", "B.down2", "A.up1", "A.click1", "A.exit1", "B.up2", "B.click2", "B.exit2"}));
 }
 
+TEST_F(PointerEventsTest, ATouchThatEndedWhilePausedIsLetGoOnResume)
+{
+    // The release comes while paused (no update runs); by the next update
+    // the touch is gone from the input, and no other touch is down. It was
+    // released where it was pressed: a click.
+    backend->TouchDown(0, 150, 150);
+    Frames(1);
+    backend->TouchUp(0, 150, 150);
+    backend->Pause();
+    Frames(1);
+    backend->Resume();
+    Frames(1);
+    EXPECT_EQ(log, (Log{"A.enter0", "A.down0", "A.up0", "A.click0", "A.exit0"}));
+    // The next touch is pressed and released as usual.
+    log.clear();
+    Tap(150, 150, 0);
+    EXPECT_EQ(log, (Log{"A.enter0", "A.down0", "A.up0", "A.click0", "A.exit0"}));
+}
+
 TEST_F(PointerEventsTest, TheHigherCanvasTakesThePointerAndGroupsCanLetItThrough)
 {
     Tap(550, 175);  // B and Top overlap; Top's canvas is sorted above
