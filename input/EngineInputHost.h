@@ -31,7 +31,9 @@ private:
 };
 
 // The running engine's devices as the desktop bindings ask for them: a key,
-// mouse button or pad button by key code, an axis by name ("Axis6" ..).
+// mouse button or pad button by key code, an axis by name ("Axis6" ..). The
+// primary mouse button does not count while, as the pointer, it presses a
+// control of the UI (a button of the virtual pad, of a menu).
 class EngineDeviceQuery : public IDeviceQuery {
 public:
     bool GetKey(std::int32_t keyCode) override;

@@ -8,6 +8,9 @@
 
 #include "input/GameInputManager.h"
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Layout.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlEventQueue.h"
 
@@ -49,5 +52,41 @@ TEST(WindowPolling, AControllerButtonIsAMenuKeyAndAGameKeyInTheWindow)
         EXPECT_FALSE(input->m_keyStateController.Get(Key::Decide));
         EXPECT_TRUE(input->GetKey(Key::GameUp));
     }
+    GameInputManager::Release();
+}
+
+TEST(WindowPolling, ThePrimaryMouseButtonPressingAControlIsThePointersNotAKey)
+{
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    platform::SdlBackend::Options options;
+    options.width = 400;
+    options.height = 200;
+    platform::Engine engine(std::make_unique<platform::SdlBackend>(options));
+    engine.SetTargetFrameRate(0);
+    engine.RegisterScene("Test", [] {});
+    engine.Boot("Test");
+    platform::GameObject::Create("EventSystem")->AddComponent<platform::ui::EventSystem>();
+    // A button over the left half of the window.
+    platform::BuildLayout(platform::Json::parse(R"({"root": {"name": "C", "components": [{"type": "Canvas"}], "children": [
+      {"name": "Pad", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0.5, 1]},
+         {"type": "Image"}, {"type": "Button"}]}]}})"),
+                          nullptr, "test");
+    GameInputManager::Create();
+    GameInputManager* input = GameInputManager::Instance();
+    ASSERT_NE(input, nullptr);
+    auto click = [&](int x, bool down) {
+        ASSERT_TRUE(platform::sdl_events::PushMouseButton(down, x, 100));
+        ASSERT_TRUE(engine.RunFrame());
+        input->Update();
+    };
+    ASSERT_TRUE(engine.RunFrame());
+    click(300, true);  // beside the button: preset A's A
+    EXPECT_TRUE(input->GetKey(Key::GameA));
+    click(300, false);
+    EXPECT_FALSE(input->GetKey(Key::GameA));
+    click(100, true);  // on the button: it takes the press
+    EXPECT_FALSE(input->GetKey(Key::GameA));
+    click(100, false);
     GameInputManager::Release();
 }
