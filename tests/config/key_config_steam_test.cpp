@@ -256,6 +256,19 @@ TEST_F(SteamTest, AKeyWithinTheFirstWaitIsNotTakenTheNextIsAndAHeldKeySwaps)
     EXPECT_EQ(View().GetKeyCode(Key::GameUp), C('S'));
     EXPECT_EQ(View().GetKeyCode(Key::GameDown), C('I'));
     for (O o : {O::Landscape, O::Portrait}) EXPECT_EQ(Glyph(o, Tab::Keyboard, Key::GameDown)->GetKeyCode(), C('I'));
+    // Shown again by the change, the glyph draws the key cap of its sheet.
+    SteamKeyImage* down = Glyph(O::Landscape, Tab::Keyboard, Key::GameDown);
+    ASSERT_TRUE(down->GetGameObject()->IsActiveInHierarchy());
+    SteamKeyImage::SpritePtr cap;
+    ASSERT_TRUE(down->m_keyImageList.TryGetValue(C('I'), cap));
+    ASSERT_NE(cap, nullptr);
+    EXPECT_EQ(down->m_image->sprite, cap);
+    ASSERT_TRUE(application->StepAndDraw());
+    const platform::Rect r = platform::ui::RectOf(down)->WorldRect();
+    const platform::Color face = application->GetBackend().LastFrame().Pixel(static_cast<int>(r.x + r.width * 0.12f),
+                                                                             static_cast<int>(r.y + r.height / 2));
+    EXPECT_NEAR(face.r, 228 / 255.0f, 0.05f);
+    EXPECT_NEAR(face.b, 240 / 255.0f, 0.05f);
     // The key a game key has already: nothing changes.
     const auto before = View().KeyboardWork();
     Bind(Key::GameUp, C('S'));
