@@ -5,6 +5,8 @@
 
 #include "config/KeyConfigImage.h"
 #include "config/KeyConfigScreen.h"
+#include "config/KeyConfigSteamScreen.h"
+#include "config/OpManualMenuScreen.h"
 #include "config/OpManualScreen.h"
 #include "config/VPadEdit.h"
 #include "config/VPadEditScreen.h"
@@ -32,4 +34,8 @@ void RegisterConfigScreens()
     ScreenRegistry::Register<SystemSave::GameTitle>(
         "OpManualScreen", [](SystemSave::GameTitle title) { return std::make_shared<OpManualScreen>(title); });
     ScreenRegistry::Register<>("VPadEditScreen", [] { return std::make_shared<VPadEditScreen>(); });
+    ScreenRegistry::Register<SystemSave::GameTitle>(
+        "KeyConfigSteamScreen", [](SystemSave::GameTitle title) { return std::make_shared<KeyConfigSteamScreen>(title); });
+    // Replaces a stand-in of the same name registered before.
+    ScreenRegistry::Register<>("OpManualMenuScreen", [] { return std::make_shared<OpManualMenuScreen>(); });
 }

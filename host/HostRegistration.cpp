@@ -40,6 +40,5 @@ void RegisterHostScreens()
     });
     // Stand-ins of the menus' screens the game screen opens; the menus,
     // registered later, replace them.
-    ScreenRegistry::Register<>("TitleSelectScreen", [] { return std::make_shared<standin::TitleSelectScreen>(); });
     ScreenRegistry::Register<>("MainTitleScreen", [] { return std::make_shared<standin::MainTitleScreen>(); });
 }

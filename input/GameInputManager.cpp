@@ -1,8 +1,10 @@
 #include "input/GameInputManager.h"
 
+#include "input/EngineInputHost.h"
 #include "input/GameInputBehaviour.h"
 #include "input/GameKeyboardInput.h"
 #include "input/GamePadInput.h"
+#include "platform/Engine.h"
 #include "platform/ui/Selectable.h"
 
 std::unique_ptr<GameInputManager> GameInputManager::s_instance;
@@ -11,8 +13,14 @@ void GameInputManager::Create(std::unique_ptr<IHost> host)
 {
     if (s_instance)
         return;
-    s_instance = std::make_unique<GameInputManager>(std::make_unique<GamePadInput>(),
-                                                    std::make_unique<GameKeyboardInput>(), std::move(host));
+    // The window's devices; none headless, where only touches and the back
+    // key reach the program, as on the phone.
+    std::shared_ptr<IDeviceQuery> device;
+    if (platform::Engine* engine = platform::Engine::Current(); engine && !engine->GetBackend().IsHeadless())
+        device = std::make_shared<EngineDeviceQuery>();
+    s_instance = std::make_unique<GameInputManager>(std::make_unique<GamePadInput>(device),
+                                                    std::make_unique<GameKeyboardInput>(device), std::move(host));
+    s_instance->m_pollKeyInput = device != nullptr;
     s_instance->Initialize();
 }
 
@@ -59,6 +67,16 @@ void GameInputManager::SetMainProvider(std::unique_ptr<IInput> input)
         m_input->Initialize();
 }
 
+void GameInputManager::SetKeyboardProvider(std::unique_ptr<IInput> input, bool polled)
+{
+    if (m_keyInput)
+        m_keyInput->Release();
+    m_keyInput = std::move(input);
+    m_pollKeyInput = polled;
+    if (m_keyInput)
+        m_keyInput->Initialize();
+}
+
 platform::ui::Selectable* GameInputManager::GetSelectObject() const { return m_selectObject.Get(); }
 
 void GameInputManager::SetSelectObject(platform::ui::Selectable* selectable) { m_selectObject = selectable; }
@@ -73,6 +91,10 @@ void GameInputManager::Update()
         const KeyState state = m_input->GetKeyState();
         m_keyState = state;
         m_keyStateController = state;
+    }
+    if (m_keyInput && m_pollKeyInput) {
+        m_keyInput->Update();
+        m_keyState.m_state |= m_keyInput->GetKeyState().m_state;
     }
     UpdateEventSystem();
 }

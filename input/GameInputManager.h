@@ -114,8 +114,11 @@ public:
 
     // The single instance; none before Create and after Release.
     static GameInputManager* Instance() { return s_instance.get(); }
-    // Makes and initialises the instance with the phone's providers; a second
-    // call while an instance exists does nothing.
+    // Makes and initialises the instance; a second call while an instance
+    // exists does nothing. Under an engine with a window the providers poll
+    // its keyboard, mouse buttons and game controllers with the bindings in
+    // force; otherwise (headless, or no engine) they are the phone's, which
+    // report no keys.
     static void Create(std::unique_ptr<IHost> host = nullptr);
     // Releases the providers and drops the instance; nothing without one.
     static void Release();
@@ -138,7 +141,15 @@ public:
     // right across the change. Tests script their keys through it.
     void SetMainProvider(std::unique_ptr<IInput> input);
 
-    // Once a frame: new key state from the main provider, then the menu flags.
+    // Replaces the keyboard provider (the old one is released, the new one
+    // initialised). A polled one is asked every frame and its keys join this
+    // frame's keys, not the controller pair, so a keyboard key never counts as
+    // a pad key; the phone's is never polled.
+    void SetKeyboardProvider(std::unique_ptr<IInput> input, bool polled);
+    bool IsKeyboardPolled() const { return m_pollKeyInput && m_keyInput; }
+
+    // Once a frame: new key state from the main provider (and a polled
+    // keyboard provider), then the menu flags.
     void Update();
 
     bool GetKey(Key key) const { return m_keyState.Get(key); }
@@ -157,7 +168,11 @@ public:
     }
     bool IsAnyKeyController() const { return m_keyStateController.IsAnyKey(); }
 
-    static eKeyboardLayout GetKeyboardLayout() { return eKeyboardLayout::QWERTY; }
+    // The keyboard layout the key tables follow: QWERTY on the phone and in
+    // the window (no native layout query exists here) until it is set.
+    static eKeyboardLayout GetKeyboardLayout() { return s_keyboardLayout; }
+    // Sets the layout reported from now on (tests of the other layouts).
+    static void SetKeyboardLayout(eKeyboardLayout layout) { s_keyboardLayout = layout; }
 
     eLastInputType LastInputType() const { return m_lastInputType; }
     void LastInputType(eLastInputType type) { m_lastInputType = type; }
@@ -182,9 +197,11 @@ private:
     void UpdateEventSystem();
 
     static std::unique_ptr<GameInputManager> s_instance;
+    static inline eKeyboardLayout s_keyboardLayout = eKeyboardLayout::QWERTY;
 
     std::unique_ptr<IInput> m_input;
     std::unique_ptr<IInput> m_keyInput;
+    bool m_pollKeyInput = false;
     std::unique_ptr<IHost> m_host;
     std::unique_ptr<GameInputBehaviour> m_inputBehaviour;
     platform::Ref<platform::ui::Selectable> m_selectObject;

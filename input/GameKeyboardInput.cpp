@@ -1,13 +1,55 @@
 #include "input/GameKeyboardInput.h"
 
+#include "input/GamePadInput.h"
 #include "save/SaveDataManager.h"
 #include "save/SystemSaveData.h"
 
 using Key = GameInputManager::Key;
 
+GameKeyboardInput::GameKeyboardInput(std::shared_ptr<IDeviceQuery> device) : m_device(std::move(device)) {}
+
+GameKeyboardInput::~GameKeyboardInput() = default;
+
 void GameKeyboardInput::Initialize()
 {
     InputDataList();
+}
+
+void GameKeyboardInput::Update()
+{
+    m_state.Reset();
+    if (!m_device)
+        return;
+    const Layout layout = GameInputManager::GetKeyboardLayout();
+    for (const InputData& d : MenuDataList(layout))
+        if (m_device->GetKey(d.keyCode))
+            m_state.Set(d.keyInput);
+    for (const InputData& d : InputDataList())
+        if (m_device->GetKey(d.keyCode))
+            m_state.Set(d.keyInput);
+    // Read again every frame, so that a saved change plays at once.
+    for (const SystemSave::KeyboardData& b : GetKeyBoardPresetNow(SaveDataManager::SystemSaveData(), layout)) {
+        const Key key = BoundKey(b.InputKeyboard);
+        if (key != Key::None && m_device->GetKey(b.KeyboardCode))
+            m_state.Set(key);
+    }
+}
+
+const GameKeyboardInput::DataList& GameKeyboardInput::MenuDataList(Layout layout)
+{
+    static const DataList qwerty{
+        {Key::Up, LetterCode('W')},     {Key::Down, LetterCode('S')},
+        {Key::Left, LetterCode('A')},   {Key::Right, LetterCode('D')},
+        {Key::Decide, LetterCode('X')}, {Key::Cancel, CodeOf(platform::KeyCode::LeftShift)},
+        {Key::ChangeLanguage, LetterCode('Q')}, {Key::GameOptionMenu, LetterCode('R')},
+    };
+    static const DataList azerty{
+        {Key::Up, LetterCode('Z')},     {Key::Down, LetterCode('S')},
+        {Key::Left, LetterCode('Q')},   {Key::Right, LetterCode('D')},
+        {Key::Decide, LetterCode('X')}, {Key::Cancel, CodeOf(platform::KeyCode::LeftShift)},
+        {Key::ChangeLanguage, LetterCode('A')}, {Key::GameOptionMenu, LetterCode('R')},
+    };
+    return layout == Layout::AZERTY ? azerty : qwerty;
 }
 
 const GameKeyboardInput::DataList& GameKeyboardInput::InputDataList()
@@ -78,6 +120,29 @@ GameKeyboardInput::DataList GameKeyboardInput::SteamQWERTZInputA()
 GameKeyboardInput::DataList GameKeyboardInput::SteamQWERTZInputB()
 {
     return SteamQWERTInputB();
+}
+
+GameKeyboardInput::KeyboardList GameKeyboardInput::GetKeyBoardPresetA(Layout layout)
+{
+    const DataList table = layout == Layout::AZERTY   ? SteamAZERTYInputA()
+                           : layout == Layout::QWERTZ ? SteamQWERTZInputA()
+                                                      : SteamQWERTInputA();
+    KeyboardList list;
+    for (const InputData& d : table)
+        list.emplace_back(static_cast<std::int32_t>(d.keyInput), d.keyCode);
+    return list;
+}
+
+GameKeyboardInput::KeyboardList GameKeyboardInput::GetKeyBoardPresetNow(const SystemSaveData* record, Layout layout)
+{
+    if (record && record->KeyboardDataList)
+        return *record->KeyboardDataList;
+    return GetKeyBoardPresetA(layout);
+}
+
+GameKeyboardInput::KeyboardList GameKeyboardInput::GetKeyBoardPresetNow()
+{
+    return GetKeyBoardPresetNow(SaveDataManager::SystemSaveData(), GameInputManager::GetKeyboardLayout());
 }
 
 GameKeyboardInput::KeyboardList GameKeyboardInput::GetKeyBoardPreset(SystemSave::KeyPreset, const SystemSaveData* record)

@@ -40,6 +40,41 @@ const GamePadInput::DataList& GamePadInput::InputDataList()
     return list;
 }
 
+const GamePadInput::DataList& GamePadInput::PolledMenuDataList()
+{
+    static const DataList list{
+        MakeAxis(Key::Up, 7, true),     MakeAxis(Key::Down, 7, false), MakeAxis(Key::Right, 6, true),
+        MakeAxis(Key::Left, 6, false),  MakeButton(Key::X, 2),         MakeButton(Key::Y, 3),
+        MakeButton(Key::Decide, 0),     MakeButton(Key::Cancel, 1),    MakeButton(Key::L, 4),
+        MakeButton(Key::R, 5),          MakeAxis(Key::ZL, 3, true),    MakeAxis(Key::ZR, 3, false),
+        MakeButton(Key::L3, 8),         MakeButton(Key::R3, 9),        MakeButton(Key::Start, 7),
+        MakeButton(Key::Select, 6),
+    };
+    return list;
+}
+
+void GamePadInput::Update()
+{
+    m_state.Reset();
+    if (!m_device)
+        return;
+    for (const auto& d : PolledMenuDataList())
+        if (d->IsInput(*m_device))
+            m_state.Set(d->key);
+    // The game keys of the bindings in force, read again every frame so that
+    // a saved change plays at once.
+    for (const SystemSave::PadButtonData& b : GetPadButtonPresetNow()) {
+        const Key key = BoundKey(b.InputButton);
+        if (key != Key::None && m_device->GetKey(b.ButtonCode))
+            m_state.Set(key);
+    }
+    for (const SystemSave::PadAxisData& a : GetPadAxisPresetNow()) {
+        const Key key = BoundKey(a.AxisCode);
+        if (key != Key::None && IsAxisHeld(m_device->GetAxis(a.AxixName), a.IsPositive))
+            m_state.Set(key);
+    }
+}
+
 const std::vector<GamePadInput::KeyCodeData>& GamePadInput::steamButtonPresetA()
 {
     static const std::vector<KeyCodeData> list{
@@ -115,4 +150,28 @@ GamePadInput::ButtonList GamePadInput::GetPadButtonPreset(SystemSave::KeyPreset 
 GamePadInput::AxisList GamePadInput::GetPadAxisPreset(SystemSave::KeyPreset preset)
 {
     return GetPadAxisPreset(preset, SaveDataManager::SystemSaveData());
+}
+
+GamePadInput::ButtonList GamePadInput::GetPadButtonPresetNow(const SystemSaveData* record)
+{
+    if (record && record->PadButtonDataList)
+        return *record->PadButtonDataList;
+    return GetPadButtonPreset(SystemSave::KeyPreset::PresetA, record);
+}
+
+GamePadInput::AxisList GamePadInput::GetPadAxisPresetNow(const SystemSaveData* record)
+{
+    if (record && record->PadAxisDataList)
+        return *record->PadAxisDataList;
+    return GetPadAxisPreset(SystemSave::KeyPreset::PresetA, record);
+}
+
+GamePadInput::ButtonList GamePadInput::GetPadButtonPresetNow()
+{
+    return GetPadButtonPresetNow(SaveDataManager::SystemSaveData());
+}
+
+GamePadInput::AxisList GamePadInput::GetPadAxisPresetNow()
+{
+    return GetPadAxisPresetNow(SaveDataManager::SystemSaveData());
 }

@@ -8,10 +8,6 @@
 
 namespace standin {
 
-// The title selection: an ordinary screen that stays open.
-class TitleSelectScreen : public GameScreenBase {
-};
-
 // The main title: an ordinary screen that stays open.
 class MainTitleScreen : public GameScreenBase {
 };

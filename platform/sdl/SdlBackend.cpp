@@ -73,6 +73,32 @@ int KeyNumber(SDL_Keycode key)
     }
 }
 
+// The pad button (330 + n) number n of a controller button, or -1.
+int PadButton(Uint8 button)
+{
+    switch (button) {
+    case SDL_CONTROLLER_BUTTON_A: return 0;
+    case SDL_CONTROLLER_BUTTON_B: return 1;
+    case SDL_CONTROLLER_BUTTON_X: return 2;
+    case SDL_CONTROLLER_BUTTON_Y: return 3;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return 4;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return 5;
+    case SDL_CONTROLLER_BUTTON_BACK: return 6;
+    case SDL_CONTROLLER_BUTTON_START: return 7;
+    case SDL_CONTROLLER_BUTTON_LEFTSTICK: return 8;
+    case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return 9;
+    default: return -1;
+    }
+}
+
+// The reported axes, in the order of m_reportedAxes.
+constexpr int kAxisNumbers[5] = {3, 6, 7, 9, 10};
+
+float AxisValue(Sint16 raw) { return std::clamp(static_cast<float>(raw) / 32767.0f, -1.0f, 1.0f); }
+
+// Of two values, the one farther from rest.
+float Farther(float a, float b) { return std::fabs(b) > std::fabs(a) ? b : a; }
+
 int MouseButton(Uint8 button)
 {
     switch (button) {
@@ -106,11 +132,17 @@ SdlBackend::SdlBackend(const Options& options)
     m_drawing = std::make_unique<SdlDrawing>(m_renderer, m_fonts.get());
     m_language = PreferredLanguage();
     SDL_StartTextInput();
+    // Controllers are welcome, not required: without the subsystem the
+    // window runs on its keyboard and mouse.
+    m_controllerSystem = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!m_controllerSystem) std::fprintf(stderr, "warning: no game controllers (%s)\n", SDL_GetError());
 }
 
 SdlBackend::~SdlBackend()
 {
     AttachAudio(nullptr);
+    for (Controller& c : m_controllers) SDL_GameControllerClose(static_cast<SDL_GameController*>(c.handle));
+    m_controllers.clear();
     if (&ui::FontEngine::Current() == m_fonts.get()) ui::FontEngine::SetCurrent(nullptr);
     m_drawing.reset();
     m_fonts.reset();
@@ -272,9 +304,112 @@ void SdlBackend::PollEvents(std::vector<HostEvent>& events)
             if (key) push(e.type == SDL_KEYDOWN ? T::KeyDown : T::KeyUp, key);
             break;
         }
+        case SDL_CONTROLLERDEVICEADDED:
+            OpenController(e.cdevice.which);
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            CloseController(e.cdevice.which, events);
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: {
+            Controller* c = FindController(e.cbutton.which);
+            if (!c) break;
+            const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
+            const int n = PadButton(e.cbutton.button);
+            if (n >= 0) {
+                if (down)
+                    c->buttons |= 1u << n;
+                else
+                    c->buttons &= ~(1u << n);
+            }
+            const int arm = e.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_UP      ? 0
+                            : e.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_DOWN  ? 1
+                            : e.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_LEFT  ? 2
+                            : e.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_RIGHT ? 3
+                                                                                   : -1;
+            if (arm >= 0) c->dpad[arm] = down;
+            break;
+        }
+        case SDL_CONTROLLERAXISMOTION: {
+            Controller* c = FindController(e.caxis.which);
+            if (!c) break;
+            const float v = AxisValue(e.caxis.value);
+            switch (e.caxis.axis) {
+            case SDL_CONTROLLER_AXIS_LEFTX: c->stickX = v; break;
+            case SDL_CONTROLLER_AXIS_LEFTY: c->stickY = -v; break;  // SDL's y grows downwards
+            case SDL_CONTROLLER_AXIS_TRIGGERLEFT: c->triggerLeft = v; break;
+            case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: c->triggerRight = v; break;
+            default: break;
+            }
+            break;
+        }
         default:
             break;
         }
+    }
+    ReportControllers(events);
+}
+
+void SdlBackend::OpenController(int deviceIndex)
+{
+    if (!m_controllerSystem || !SDL_IsGameController(deviceIndex)) return;
+    const SDL_JoystickID instance = SDL_JoystickGetDeviceInstanceID(deviceIndex);
+    if (FindController(instance)) return;  // announced twice (at start-up and as attached)
+    SDL_GameController* handle = SDL_GameControllerOpen(deviceIndex);
+    if (!handle) {
+        std::fprintf(stderr, "warning: a game controller could not be opened (%s)\n", SDL_GetError());
+        return;
+    }
+    Controller c;
+    c.instance = instance;
+    c.handle = handle;
+    m_controllers.push_back(c);
+}
+
+void SdlBackend::CloseController(std::int32_t instance, std::vector<HostEvent>& events)
+{
+    for (auto it = m_controllers.begin(); it != m_controllers.end(); ++it) {
+        if (it->instance != instance) continue;
+        SDL_GameControllerClose(static_cast<SDL_GameController*>(it->handle));
+        m_controllers.erase(it);
+        break;
+    }
+    // What it held is let go in the same report.
+    ReportControllers(events);
+}
+
+SdlBackend::Controller* SdlBackend::FindController(std::int32_t instance)
+{
+    for (Controller& c : m_controllers)
+        if (c.instance == instance) return &c;
+    return nullptr;
+}
+
+void SdlBackend::ReportControllers(std::vector<HostEvent>& events)
+{
+    std::uint32_t held = 0;
+    float axes[5] = {};
+    for (const Controller& c : m_controllers) {
+        held |= c.buttons;
+        const float dpadX = (c.dpad[3] ? 1.0f : 0.0f) - (c.dpad[2] ? 1.0f : 0.0f);
+        const float dpadY = (c.dpad[0] ? 1.0f : 0.0f) - (c.dpad[1] ? 1.0f : 0.0f);
+        axes[0] = Farther(axes[0], c.triggerLeft - c.triggerRight);
+        axes[1] = Farther(axes[1], dpadX != 0 ? dpadX : c.stickX);
+        axes[2] = Farther(axes[2], dpadY != 0 ? dpadY : c.stickY);
+        axes[3] = Farther(axes[3], c.triggerLeft);
+        axes[4] = Farther(axes[4], c.triggerRight);
+    }
+    for (int n = 0; n < 10; ++n) {
+        const std::uint32_t bit = 1u << n;
+        if ((held & bit) == (m_reportedButtons & bit)) continue;
+        events.push_back(HostEvent{(held & bit) ? HostEvent::Type::KeyDown : HostEvent::Type::KeyUp,
+                                   static_cast<int>(KeyCode::JoystickButton0) + n, 0, 0});
+    }
+    m_reportedButtons = held;
+    for (int i = 0; i < 5; ++i) {
+        if (axes[i] == m_reportedAxes[i]) continue;
+        m_reportedAxes[i] = axes[i];
+        events.push_back(HostEvent{HostEvent::Type::Axis, kAxisNumbers[i], axes[i], 0});
     }
 }
 

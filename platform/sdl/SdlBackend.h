@@ -19,7 +19,14 @@ namespace platform {
 // a touch screen is a touch of its own (ids from 1 up, the lowest free one
 // when it lands); the mouse events SDL makes from fingers and the finger
 // events it makes from the mouse are dropped.
-// Escape is the platform's back key; typed text arrives as text events;
+// Escape is the platform's back key; typed text arrives as text events.
+// Game controllers are opened as they are attached (SDL's game-controller
+// mapping) and reported as key codes and axes: buttons A, B, X, Y, the left
+// and right shoulder, Back, Start and the two stick presses are the pad
+// buttons 330 to 339; the d-pad (or else the left stick) is "Axis6" (right
+// positive) and "Axis7" (up positive); the left and right trigger are
+// "Axis9" and "Axis10", and "Axis3" is the left minus the right one (several
+// controllers: the value farthest from rest);
 // minimising the window pauses the application, restoring it resumes, closing
 // it asks to quit. While it lives, text is measured and drawn with a TrueType
 // font.
@@ -68,12 +75,30 @@ public:
     Renderer& BeginRender(int width, int height) override;
     void Present() override;
 
+    // Controllers open now.
+    int ControllerCount() const { return static_cast<int>(m_controllers.size()); }
+
 private:
     Resolution OutputSize() const;
     // The touch id of a finger (a new one when it lands), -1 for a finger
     // that is not down; ReleaseFinger frees its id once it is up.
     int FingerPointer(std::int64_t device, std::int64_t finger, bool down);
     void ReleaseFinger(std::int64_t device, std::int64_t finger);
+
+    // One open controller: its held buttons and the last values of the
+    // sources of the reported axes.
+    struct Controller {
+        std::int32_t instance = -1;
+        void* handle = nullptr;  // SDL_GameController
+        std::uint32_t buttons = 0;  // bit n: pad button n (330 + n) held
+        bool dpad[4] = {};  // up, down, left, right
+        float stickX = 0, stickY = 0, triggerLeft = 0, triggerRight = 0;  // stick y: up positive
+    };
+    void OpenController(int deviceIndex);
+    void CloseController(std::int32_t instance, std::vector<HostEvent>& events);
+    Controller* FindController(std::int32_t instance);
+    // Key and axis events for what changed since the last report.
+    void ReportControllers(std::vector<HostEvent>& events);
 
     struct Finger {
         std::int64_t device;
@@ -94,6 +119,10 @@ private:
     bool m_minimized = false;
     bool m_redraw = true;  // the window's picture is gone: draw the next frame whatever it holds
     std::vector<Finger> m_fingers;
+    bool m_controllerSystem = false;
+    std::vector<Controller> m_controllers;
+    std::uint32_t m_reportedButtons = 0;  // pad buttons reported held
+    float m_reportedAxes[5] = {};         // Axis3, Axis6, Axis7, Axis9, Axis10 as reported
     AudioMixer* m_mixer = nullptr;
     std::uint32_t m_audioDevice = 0;
     int m_audioRate = 48000;

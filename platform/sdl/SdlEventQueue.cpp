@@ -41,4 +41,39 @@ bool PushWindowExposed()
     return SDL_PushEvent(&e) == 1;
 }
 
+using VB = VirtualController::Button;
+using VA = VirtualController::Axis;
+static_assert(static_cast<int>(VB::A) == SDL_CONTROLLER_BUTTON_A && static_cast<int>(VB::Back) == SDL_CONTROLLER_BUTTON_BACK &&
+              static_cast<int>(VB::LeftShoulder) == SDL_CONTROLLER_BUTTON_LEFTSHOULDER &&
+              static_cast<int>(VB::DpadRight) == SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+static_assert(static_cast<int>(VA::LeftY) == SDL_CONTROLLER_AXIS_LEFTY &&
+              static_cast<int>(VA::TriggerRight) == SDL_CONTROLLER_AXIS_TRIGGERRIGHT);
+
+VirtualController::VirtualController()
+{
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return;
+    m_index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                        SDL_CONTROLLER_BUTTON_MAX, 0);
+    if (m_index < 0) return;
+    m_joystick = SDL_JoystickOpen(m_index);
+}
+
+VirtualController::~VirtualController()
+{
+    if (m_joystick) SDL_JoystickClose(static_cast<SDL_Joystick*>(m_joystick));
+    if (m_index >= 0) SDL_JoystickDetachVirtual(m_index);
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+void VirtualController::SetButton(Button button, bool down)
+{
+    if (m_joystick) SDL_JoystickSetVirtualButton(static_cast<SDL_Joystick*>(m_joystick), static_cast<int>(button), down ? 1 : 0);
+}
+
+void VirtualController::SetAxis(Axis axis, int value)
+{
+    if (m_joystick)
+        SDL_JoystickSetVirtualAxis(static_cast<SDL_Joystick*>(m_joystick), static_cast<int>(axis), static_cast<Sint16>(value));
+}
+
 }  // namespace platform::sdl_events

@@ -19,4 +19,31 @@ bool PushMouseButton(bool down, int x, int y, bool madeFromTouch = false);
 // The window was uncovered: its picture has to be drawn again.
 bool PushWindowExposed();
 
+// A game controller that exists only in SDL, attached while the object lives
+// (SDL announces it, and its removal, as it would a real one). Its buttons
+// and axes are numbered as SDL's game-controller buttons and axes.
+class VirtualController {
+public:
+    enum class Button {
+        A, B, X, Y, Back, Guide, Start, LeftStick, RightStick, LeftShoulder, RightShoulder,
+        DpadUp, DpadDown, DpadLeft, DpadRight,
+    };
+    enum class Axis { LeftX, LeftY, RightX, RightY, TriggerLeft, TriggerRight };
+
+    VirtualController();
+    ~VirtualController();
+    VirtualController(const VirtualController&) = delete;
+    VirtualController& operator=(const VirtualController&) = delete;
+
+    // False when SDL refused to attach it (no controller subsystem).
+    bool Attached() const { return m_joystick != nullptr; }
+    void SetButton(Button button, bool down);
+    // -32768 .. 32767; the stick's y grows downwards, the triggers from 0.
+    void SetAxis(Axis axis, int value);
+
+private:
+    void* m_joystick = nullptr;  // SDL_Joystick
+    int m_index = -1;
+};
+
 }  // namespace platform::sdl_events

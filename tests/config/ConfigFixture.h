@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +12,8 @@
 #include "app/HeadlessApp.h"
 #include "app/Options.h"
 #include "config/KeyConfigScreen.h"
+#include "config/KeyConfigSteamScreen.h"
+#include "config/OpManualMenuScreen.h"
 #include "config/OpManualScreen.h"
 #include "frame/DialogScreen.h"
 #include "frame/GameScreenManager.h"
@@ -45,7 +48,9 @@ protected:
 
     // Boots with `--open screen` (and `--title`, when given) and runs until
     // the screen has faded in and takes input, or until the run ends.
-    void Open(const std::string& screen, int width = 960, int height = 540, int title = -1)
+    // `before` changes the settings in memory before the screen starts.
+    void Open(const std::string& screen, int width = 960, int height = 540, int title = -1,
+              const std::function<void(SystemSaveData&)>& before = {})
     {
         application.reset();
         app::Options options;
@@ -56,6 +61,10 @@ protected:
         options.data = DataFolder();
         application = std::make_unique<app::HeadlessApp>(options);
         running = true;
+        if (before) {
+            ASSERT_NE(SaveDataManager::SystemSaveData(), nullptr);
+            before(*SaveDataManager::SystemSaveData());
+        }
         StepUntil([&] {
             ViewBase* view = OpenView(screen);
             return view && view->IsInteractable();
@@ -83,6 +92,14 @@ protected:
     {
         if (screen == "KeyConfigScreen") {
             auto s = Find<KeyConfigScreen>();
+            return s ? s->View().get() : nullptr;
+        }
+        if (screen == "KeyConfigSteamScreen") {
+            auto s = Find<KeyConfigSteamScreen>();
+            return s ? s->View().get() : nullptr;
+        }
+        if (screen == "OpManualMenuScreen") {
+            auto s = Find<OpManualMenuScreen>();
             return s ? s->View().get() : nullptr;
         }
         auto s = Find<OpManualScreen>();

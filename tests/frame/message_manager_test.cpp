@@ -103,9 +103,9 @@ TEST(MenuMessageTables, HoldEveryLabelOnceSortedWithATextInBothLanguages)
 {
     const auto labels = MenuMessage::Labels();
     // The menus' 260, the pick-one list's COMMON_BACK, the wallpapers' caption,
-    // the main title's start button, the game screen's load failure and the
-    // debug scenes' 43 captions.
-    ASSERT_EQ(labels.size(), 307u);
+    // the main title's start button, the game screen's load failure, the debug
+    // scenes' 43 captions and the title selection's start button.
+    ASSERT_EQ(labels.size(), 308u);
     EXPECT_EQ(labels.front().name, "COMMON_YES");
     EXPECT_EQ(labels.back().name, "DEBUG_SIXAXIS_HANDHELD");
     for (const char* language : {"English", "Japanese"}) {

@@ -130,10 +130,11 @@ TEST_F(KeyGlyphsTest, KeyboardShowsTheFirstBindingOrTheLanguageKeyOfTheLayout)
     EXPECT_EQ(Shown(), a);
     icon->UpdateKeyboard(std::vector<KeyboardData>{}, Layout::QWERTZ);
     EXPECT_EQ(Shown(), q);
-    // On this build no bindings are in force and the layout is QWERTY.
+    // Without saved bindings preset A of the layout (QWERTY) is in force:
+    // GameUp is W there, and nothing sends ChangeLanguage.
     icon->SetInputKey(Key::GameUp);
     icon->UpdateKeyboard();
-    EXPECT_EQ(Shown(), q);
+    EXPECT_EQ(Shown(), w);
     icon->SetInputKey(Key::ChangeLanguage);
     icon->UpdateKeyboard();
     EXPECT_EQ(Shown(), q);

@@ -68,7 +68,9 @@ TEST(GamePadInput, PhoneProviderReportsNothingAndKeepsTheMenuTable)
     pad.Initialize();
     pad.Update();
     EXPECT_FALSE(pad.GetKeyState().IsAnyKey());
-    EXPECT_FALSE(GamePadInput::GetPadButtonPresetNow() || GamePadInput::GetPadAxisPresetNow());
+    // Without saved lists the bindings in force are preset A's.
+    EXPECT_EQ(GamePadInput::GetPadButtonPresetNow(nullptr), GamePadInput::GetPadButtonPreset(KeyPreset::PresetA, nullptr));
+    EXPECT_EQ(GamePadInput::GetPadAxisPresetNow(nullptr), GamePadInput::GetPadAxisPreset(KeyPreset::PresetA, nullptr));
     EXPECT_TRUE(GamePadInput::InputEditDataList().empty());
 
     // The menu table, read through a scripted device: Decide is button 1,

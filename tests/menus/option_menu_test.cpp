@@ -9,7 +9,6 @@
 #include "frame/MessageManager.h"
 #include "frame/ScreenRegistry.h"
 #include "host/Achievements.h"
-#include "menus/ConfigStandInScreens.h"
 #include "menus/CreditScreen.h"
 #include "menus/LicenseScreen.h"
 #include "menus/VolumeScreen.h"
@@ -502,10 +501,9 @@ TEST_F(OptionMenuTest, TheManualPadEditorAndKeyGuideFadeOutOpenFullScreenAndFade
     struct Case {
         ButtonType type;
         const char* name;
-        bool tap;  // closed by a tap when it is the menus' stand-in, else by the back key
     };
-    for (Case c : {Case{ButtonType::OpManual, "OpManualScreen", false}, Case{ButtonType::VPadPosition, "VPadEditScreen", true},
-                   Case{ButtonType::OpManualMenu, "OpManualMenuScreen", false}}) {
+    for (Case c : {Case{ButtonType::OpManual, "OpManualScreen"}, Case{ButtonType::VPadPosition, "VPadEditScreen"},
+                   Case{ButtonType::OpManualMenu, "OpManualMenuScreen"}}) {
         SCOPED_TRACE(c.name);
         ReachMainTitle();
         OpenAsChild(OptionMenuType::GameMain);
@@ -517,38 +515,21 @@ TEST_F(OptionMenuTest, TheManualPadEditorAndKeyGuideFadeOutOpenFullScreenAndFade
         } else {
             TouchRow(c.type);
         }
-        // The screen by its class, or the menus' stand-in standing for it.
-        auto opened = [&] {
-            auto standIn = Open<ConfigStandInScreen>();
-            return OpenCount(c.name) == 1 || (standIn && standIn->Name() == c.name);
-        };
         // The fade covers the screen before the screen opens, as the menu's child.
-        ASSERT_GE(StepUntil(opened), 0);
-        const std::string shown = Open<ConfigStandInScreen>() ? "ConfigStandInScreen" : c.name;
+        ASSERT_GE(StepUntil([&] { return OpenCount(c.name) == 1; }), 0);
         EXPECT_NEAR(fade->FadeImage()->color.a, 1.0f, 0.01f);
         const auto stack = application->ScreenStack();
         for (const auto& s : stack)
-            if (s.type == shown) {
+            if (s.type == c.name) {
                 ASSERT_GE(s.parent, 0);
                 EXPECT_EQ(stack[static_cast<std::size_t>(s.parent)].type, "OptionMenuScreen");
             }
-        ASSERT_GE(StepUntil([&] { return IsUpdating(shown); }), 0);
+        ASSERT_GE(StepUntil([&] { return IsUpdating(c.name); }), 0);
         ASSERT_TRUE(Seconds(0.5));
         EXPECT_NEAR(fade->FadeImage()->color.a, 0.0f, 0.01f);
         EXPECT_FALSE(MenuReady());
-        // The menus' stand-in until the configuration registers the real screen.
-        auto standIn = Open<ConfigStandInScreen>();
-        if (standIn) {
-            EXPECT_EQ(standIn->Name(), c.name);
-            EXPECT_EQ(standIn->GetText()->text, c.name);
-            ASSERT_TRUE(application->StepAndDraw());
-            EXPECT_TRUE(PixelIs(5, 5, 0x243a4c));
-        }
-        if (c.tap && standIn)
-            Touch(standIn->GetButton());
-        else
-            ASSERT_TRUE(BackKey());
-        ASSERT_GE(StepUntil([&] { return OpenCount(shown) == 0; }), 0);
+        ASSERT_TRUE(BackKey());
+        ASSERT_GE(StepUntil([&] { return OpenCount(c.name) == 0; }), 0);
         // Faded out with the screen, then in again over the menu.
         ASSERT_TRUE(WaitMenuReady());
         EXPECT_NEAR(fade->FadeImage()->color.a, 0.0f, 0.01f);

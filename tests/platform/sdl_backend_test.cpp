@@ -32,6 +32,8 @@ protected:
     {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
+        // The off-screen window never has the focus; controllers report all the same.
+        setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 1);
         SdlBackend::Options options;
         options.width = 400;
         options.height = 200;
@@ -211,6 +213,89 @@ TEST_F(SdlBackendTest, UnchangedFramesAreNotDrawnAgainAndChangesAndScreenshotsAr
     // Rows bottom up: the picture's corner and the green back above it.
     EXPECT_EQ(shot->GetPixel(5, 5), (Color32{255, 255, 0, 255}));
     EXPECT_EQ(shot->GetPixel(static_cast<int>(width) - 5, static_cast<int>(height) - 5), (Color32{0, 255, 0, 255}));
+}
+
+}  // namespace
+
+namespace {
+
+using platform::sdl_events::VirtualController;
+
+TEST_F(SdlBackendTest, AControllerOpensWhenAttachedAndReportsPadButtonsAndAxes)
+{
+    const InputDevices& input = engine->GetInput();
+    auto pad = std::make_unique<VirtualController>();
+    ASSERT_TRUE(pad->Attached());
+    // A trigger at rest is the bottom of its raw range (the middle reads half pressed).
+    constexpr int kTriggerRest = -32768;
+    pad->SetAxis(VirtualController::Axis::TriggerLeft, kTriggerRest);
+    pad->SetAxis(VirtualController::Axis::TriggerRight, kTriggerRest);
+    ASSERT_TRUE(engine->RunFrame());
+    EXPECT_EQ(window->ControllerCount(), 1);
+
+    using VB = VirtualController::Button;
+    const struct {
+        VB button;
+        int code;  // the pad button reported, 0: none
+    } buttons[] = {
+        {VB::A, 330}, {VB::B, 331}, {VB::X, 332}, {VB::Y, 333}, {VB::LeftShoulder, 334}, {VB::RightShoulder, 335},
+        {VB::Back, 336}, {VB::Start, 337}, {VB::LeftStick, 338}, {VB::RightStick, 339}, {VB::Guide, 0},
+    };
+    for (const auto& b : buttons) {
+        pad->SetButton(b.button, true);
+        ASSERT_TRUE(engine->RunFrame());
+        for (int code = 330; code <= 339; ++code)
+            EXPECT_EQ(input.GetKey(static_cast<KeyCode>(code)), code == b.code) << static_cast<int>(b.button) << " " << code;
+        if (b.code) {
+            EXPECT_TRUE(input.GetKeyDown(static_cast<KeyCode>(b.code)));
+        }
+        pad->SetButton(b.button, false);
+        ASSERT_TRUE(engine->RunFrame());
+        if (b.code) {
+            EXPECT_TRUE(input.GetKeyUp(static_cast<KeyCode>(b.code)));
+        }
+    }
+
+    using VA = VirtualController::Axis;
+    auto axis = [&](const char* name) { return input.GetAxisRaw(name); };
+    pad->SetAxis(VA::LeftX, 32767);
+    pad->SetAxis(VA::LeftY, -32767);  // up
+    ASSERT_TRUE(engine->RunFrame());
+    EXPECT_FLOAT_EQ(axis("Axis6"), 1.0f);
+    EXPECT_FLOAT_EQ(axis("Axis7"), 1.0f);
+    // The d-pad goes before the stick on the same axes.
+    pad->SetButton(VB::DpadLeft, true);
+    pad->SetButton(VB::DpadDown, true);
+    ASSERT_TRUE(engine->RunFrame());
+    EXPECT_FLOAT_EQ(axis("Axis6"), -1.0f);
+    EXPECT_FLOAT_EQ(axis("Axis7"), -1.0f);
+    pad->SetButton(VB::DpadLeft, false);
+    pad->SetButton(VB::DpadDown, false);
+    pad->SetAxis(VA::LeftX, 0);
+    pad->SetAxis(VA::LeftY, 0);
+    pad->SetAxis(VA::TriggerLeft, 32767);
+    ASSERT_TRUE(engine->RunFrame());
+    EXPECT_FLOAT_EQ(axis("Axis6"), 0.0f);
+    EXPECT_FLOAT_EQ(axis("Axis7"), 0.0f);
+    EXPECT_FLOAT_EQ(axis("Axis9"), 1.0f);
+    EXPECT_FLOAT_EQ(axis("Axis3"), 1.0f);  // left positive
+    pad->SetAxis(VA::TriggerLeft, kTriggerRest);
+    pad->SetAxis(VA::TriggerRight, 32767);
+    ASSERT_TRUE(engine->RunFrame());
+    EXPECT_FLOAT_EQ(axis("Axis9"), 0.0f);
+    EXPECT_FLOAT_EQ(axis("Axis10"), 1.0f);
+    EXPECT_FLOAT_EQ(axis("Axis3"), -1.0f);  // right negative
+
+    // Taken away while a button is held: the button and the axes let go.
+    pad->SetButton(VB::Start, true);
+    ASSERT_TRUE(engine->RunFrame());
+    EXPECT_TRUE(input.GetKey(static_cast<KeyCode>(337)));
+    pad.reset();
+    ASSERT_TRUE(engine->RunFrame());
+    EXPECT_EQ(window->ControllerCount(), 0);
+    EXPECT_FALSE(input.GetKey(static_cast<KeyCode>(337)));
+    EXPECT_FLOAT_EQ(axis("Axis10"), 0.0f);
+    EXPECT_FLOAT_EQ(axis("Axis3"), 0.0f);
 }
 
 }  // namespace
