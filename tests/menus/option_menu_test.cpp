@@ -398,6 +398,36 @@ TEST_F(OptionMenuTest, TheDisplayModeTurnsAPortraitScreenAtOnceAndTheRotationSta
     EXPECT_FALSE(platform::Screen::AutorotateToPortraitUpsideDown());
 }
 
+TEST_F(OptionMenuTest, OpeningAndClosingTheMenuLeavesTheScreenAsItWas)
+{
+    // With every orientation allowed (the default mode), in both shapes: the
+    // lock while open and its release turn nothing.
+    for (bool portrait : {false, true}) {
+        SCOPED_TRACE(portrait ? "portrait" : "landscape");
+        ReachMainTitle(portrait ? Portrait() : Landscape());
+        const int width = SystemManager::GetScreenWidth(), height = SystemManager::GetScreenHeight();
+        for (int i = 0; i < 2; ++i) {
+            OpenFromMainTitle();
+            EXPECT_EQ(SystemManager::GetScreenWidth(), width);
+            EXPECT_EQ(SystemManager::GetScreenHeight(), height);
+            Touch(view->GetBackButton());
+            ASSERT_GE(StepUntil([&] { return !MenuOpen(); }), 0);
+            ASSERT_TRUE(Frames(2));
+            EXPECT_EQ(SystemManager::GetScreenWidth(), width);
+            EXPECT_EQ(SystemManager::GetScreenHeight(), height);
+            EXPECT_TRUE(platform::Screen::AutorotateToPortrait() && platform::Screen::AutorotateToPortraitUpsideDown() &&
+                        platform::Screen::AutorotateToLandscapeLeft() && platform::Screen::AutorotateToLandscapeRight());
+            ASSERT_GE(StepUntil([&] { return mainTitle->View()->IsInteractable(); }), 0);
+        }
+        // The device may turn again.
+        application->GetEngine().GetScreen().RotateDevice(portrait ? platform::ScreenOrientation::LandscapeLeft
+                                                                   : platform::ScreenOrientation::Portrait);
+        ASSERT_TRUE(Frames(2));
+        EXPECT_EQ(SystemManager::GetScreenOrientation(), portrait ? O::Landscape : O::Portrait);
+        application.reset();
+    }
+}
+
 TEST_F(OptionMenuTest, TheDisplayModeListOpensOnTheSavedModeAndItsTextsSayWhatTheyApply)
 {
     struct Case {
