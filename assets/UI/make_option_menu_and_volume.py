@@ -304,12 +304,12 @@ def option_menu_layout():
         width = 760 if landscape else 900
         header = 150 if landscape else 170
         bottom = 110 if landscape else 150
-        row_height = 96 if landscape else 118
+        row_height = 88 if landscape else 118
         text_size = 44 if landscape else 52
         rows = [row(i, row_height, text_size) for i in range(SLOTS)]
         content = obj("Content", [
             rect(anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], sizeDelta=[0, 0]),
-            {"type": "VerticalLayoutGroup", "spacing": 12, "childControlHeight": True,
+            {"type": "VerticalLayoutGroup", "spacing": 10, "childControlHeight": True,
              "padding": {"left": 0, "right": 0, "top": 4, "bottom": 4}},
             {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"},
         ], rows)
