@@ -1,5 +1,6 @@
 #include "menus/OptionMenuScreen.h"
 
+#include <cstdio>
 #include <utility>
 
 #include "frame/ConstParams.h"
@@ -67,7 +68,13 @@ void OptionMenuScreen::Start()
     m_descriptionWork = ViewBase::OpenDescription(this);
     m_fadeView = GetView<FadeView>();
     m_optionMenuView = GetView<OptionMenuView>();
-    if (!m_optionMenuView) return;
+    if (!m_optionMenuView || !m_optionMenuView->Collection()) {
+        // Nothing to show or touch: the opener gets its screen back at once.
+        std::fprintf(stderr, "error: the layout \"UI/OptionMenu\" is not loaded: the option menu closes at once\n");
+        m_optionMenuView.reset();
+        CloseScreen();
+        return;
+    }
     m_optionMenuView->SetDescriptionWork(m_descriptionWork);
     m_optionMenuView->Setup(m_optionMenuType);
     m_optionMenuView->SetActive(true);

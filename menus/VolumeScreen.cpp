@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include "frame/DialogScreen.h"
@@ -24,7 +25,13 @@ void VolumeScreen::Start()
     m_initVolumeBGM = save ? save->VolumeBGM : 0.0f;
     m_initVolumeSE = save ? save->VolumeSE : 0.0f;
     m_volumeView = GetView<VolumeView>();
-    if (!m_volumeView) return;
+    if (!m_volumeView || !m_volumeView->Collection()) {
+        // Nothing to show or touch: the menu gets its screen back at once.
+        std::fprintf(stderr, "error: the layout \"UI/Volume\" is not loaded: the volume panel closes at once\n");
+        m_volumeView.reset();
+        CloseScreen();
+        return;
+    }
     m_volumeView->SetDescriptionWork(m_descriptionWork);
     m_volumeView->SetActive(true);
     m_volumeView->Setup(m_initVolumeBGM, m_initVolumeSE,

@@ -610,6 +610,35 @@ TEST_F(OptionMenuTest, QuitAsksFirst)
     }
 }
 
+TEST_F(OptionMenuTest, WithoutItsLayoutTheMenuOrThePanelClosesAtOnceAndWhatOpenedItTakesInputAgain)
+{
+    struct Case {
+        const char* address;
+        const char* says;
+    };
+    for (Case c : {Case{"UI/OptionMenu", "the option menu closes at once"}, Case{"UI/Volume", "the volume panel closes at once"}}) {
+        SCOPED_TRACE(c.address);
+        platform::AssetLoader::InjectFailure(c.address, "no such layout");
+        testing::internal::CaptureStderr();
+        ReachMainTitle();
+        Touch(mainTitle->View()->GetOptionMenuButton());
+        if (std::string(c.address) == "UI/Volume") {
+            TakeMenu();
+            TouchRow(ButtonType::Volume);
+            ASSERT_TRUE(WaitMenuReady());
+            EXPECT_EQ(Open<VolumeScreen>(), nullptr);
+            EXPECT_EQ(view->GetSelectIndex(), RowOf(ButtonType::Volume));
+        } else {
+            ASSERT_GE(StepUntil([&] { return !MenuOpen() && mainTitle->View()->IsInteractable(); }), 0);
+            EXPECT_EQ(Selected(), mainTitle->View()->GetOptionMenuButton()->GetGameObject());
+        }
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find(c.says), std::string::npos) << err;
+        application.reset();
+        platform::AssetLoader::ClearInjectedFailures();
+    }
+}
+
 TEST_F(OptionMenuTest, AnUnknownTypeEndsAtOnce)
 {
     ReachMainTitle();
