@@ -6,6 +6,7 @@
 
 #include "config/ConfigRegistration.h"
 #include "debug/DebugRegistration.h"
+#include "frame/CommonScreen.h"
 #include "frame/FrameScreens.h"
 #include "frame/GameBoot.h"
 #include "frame/ScreenRegistry.h"
@@ -15,6 +16,7 @@
 #include "host/HostRegistration.h"
 #include "input/InputComponents.h"
 #include "menus/MenusRegistration.h"
+#include "menus/OptionMenuView.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/assets/AssetLoader.h"
@@ -87,6 +89,8 @@ void RegisterApplication(platform::Engine& engine, const Options& options)
 {
     RegisterComponents();
     RegisterScreens();
+    // The option menu's view is loaded in the background for the whole run.
+    CommonScreen::AddAsyncView(ViewTypeOf<OptionMenuView>());
     engine.AddStartHook(&SystemManager::InitializeBootAction);
     // Only a --debug-boot run has the debug tools' scenes.
     if (options.debugBoot) RegisterDebugScenes(engine);

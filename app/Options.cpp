@@ -146,6 +146,12 @@ bool TakeDebugBoot(Options& o, const std::string&, std::string&)
     return true;
 }
 
+bool TakeStartupTime(Options& o, const std::string&, std::string&)
+{
+    o.startupTime = true;
+    return true;
+}
+
 bool TakeHelp(Options& o, const std::string&, std::string&)
 {
     o.help = true;
@@ -173,6 +179,8 @@ const OptionSpec kTable[] = {
      TakeResume},
     {"--debug-boot", nullptr, "start in the debug menu, on a data folder of its own (--data, else gbcollection-debug)",
      false, "first-screen", TakeDebugBoot},
+    {"--startup-time", nullptr, "print the time from the start to the first frame shown, and end after that frame", false,
+     nullptr, TakeStartupTime},
     {"--help", nullptr, "show this and end", false, nullptr, TakeHelp},
 };
 
@@ -186,7 +194,13 @@ const OptionSpec* Find(std::span<const OptionSpec> table, const std::string& nam
 // What the options say together; empty when they agree.
 std::string CheckTogether(const Options& o)
 {
-    if (o.headless && o.frames < 0) return "--headless needs --frames N";
+    if (o.headless && o.frames < 0 && !o.startupTime) return "--headless needs --frames N";
+    if (o.startupTime)
+        for (const Click& c : o.clicks)
+            if (c.frame > 0) return "--startup-time ends after frame 0: no --click at frame " + std::to_string(c.frame);
+    if (o.startupTime)
+        for (const Screenshot& s : o.screenshots)
+            if (s.frame != 0) return "--startup-time ends after frame 0: --screenshot " + s.file + " needs @0";
     if (o.resume && !o.game) return "--resume needs --game NAME";
     if (!o.assets.empty() && !platform::DataFolder::IsFolder(o.assets)) return "no assets folder \"" + o.assets + "\"";
     for (const Click& c : o.clicks)

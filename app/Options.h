@@ -53,6 +53,9 @@ struct Options {
     std::optional<GameTitle> game;
     bool resume = false;
     bool debugBoot = false;     // the first scene is the debug boot menu ("DebugBoot")
+    // Print the time from the start of the program to the return of the
+    // first presented frame ("startup-time: N ms") and end after that frame.
+    bool startupTime = false;
     bool help = false;
 
     // The frame a screenshot is taken at.

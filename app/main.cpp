@@ -1,9 +1,11 @@
 // gbcollection: the application. Opens its window, or with --headless runs a
 // number of frames without one (app/Options.cpp lists the start options).
+#include <chrono>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/Application.h"
@@ -22,6 +24,18 @@
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
+// The first line of main.
+Clock::time_point g_started;
+
+void PrintStartupTime(Clock::time_point presented)
+{
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(presented - g_started).count();
+    std::printf("startup-time: %lld ms\n", static_cast<long long>(ms));
+    std::fflush(stdout);
+}
+
 int Usage(const std::string& problem)
 {
     std::fprintf(stderr, "gbcollection: %s\n%s", problem.c_str(), app::Usage().c_str());
@@ -29,6 +43,21 @@ int Usage(const std::string& problem)
 }
 
 #ifdef GB_HAVE_SDL
+// The window, noting when its first presented frame has been handed over.
+class TimedSdlBackend : public platform::SdlBackend {
+public:
+    using SdlBackend::SdlBackend;
+    void Present() override
+    {
+        SdlBackend::Present();
+        if (!m_presented) m_presented = Clock::now();
+    }
+    const std::optional<Clock::time_point>& FirstPresent() const { return m_presented; }
+
+private:
+    std::optional<Clock::time_point> m_presented;
+};
+
 // The window: the start options' clicks are injected before their frames, and
 // each screenshot is the picture presented in its frame.
 int RunWindow(const app::Options& o)
@@ -39,8 +68,8 @@ int RunWindow(const app::Options& o)
         so.width = o.width;
         so.height = o.height;
     }
-    auto backend = std::make_unique<platform::SdlBackend>(so);
-    platform::SdlBackend* window = backend.get();
+    auto backend = std::make_unique<TimedSdlBackend>(so);
+    TimedSdlBackend* window = backend.get();
     std::string data = o.data;
     if (data.empty()) data = platform::SdlBackend::PrefPath(app::DataFolderNameOf(o.debugBoot));
     if (data.empty()) {
@@ -67,6 +96,11 @@ int RunWindow(const app::Options& o)
             if (o.FrameOf(s) == frame && first.empty()) first = s.file;
         if (!first.empty()) window->RequestScreenshot(first);
         if (!engine.RunFrame()) break;
+        if (o.startupTime && window->FirstPresent()) {
+            PrintStartupTime(*window->FirstPresent());
+            if (!first.empty() && !window->ScreenshotWritten()) ++failures;
+            break;
+        }
         if (first.empty()) continue;
         if (!window->ScreenshotWritten()) {
             ++failures;
@@ -92,6 +126,13 @@ int Run(const app::Options& o)
 {
     if (o.headless) {
         app::HeadlessApp application(o);
+        if (o.startupTime) {
+            // Headless frames are presented inside the step.
+            while (application.GetBackend().PresentCount() == 0)
+                if (!application.Step(1)) break;
+            PrintStartupTime(Clock::now());
+            return 0;
+        }
         return application.Run();
     }
 #ifdef GB_HAVE_SDL
@@ -105,6 +146,7 @@ int Run(const app::Options& o)
 
 int main(int argc, char** argv)
 {
+    g_started = Clock::now();
     std::string error;
     std::optional<app::Options> options = app::ParseOptions(argc, argv, error);
     if (!options) return Usage(error);

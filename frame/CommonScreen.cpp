@@ -1,5 +1,7 @@
 #include "frame/CommonScreen.h"
 
+#include <algorithm>
+
 #include "frame/DescriptionView.h"
 #include "frame/DialogView.h"
 #include "frame/FadeView.h"
@@ -9,17 +11,23 @@
 #include "frame/SubMenu.h"
 #include "frame/TapEffectView.h"
 #include "frame/TransitionView.h"
-#include "frame/standin/OptionMenuView.h"
 #include "platform/Input.h"
 
-const std::vector<ViewType>& CommonScreen::AsyncViewList()
+std::vector<ViewType>& CommonScreen::List()
 {
-    static const std::vector<ViewType> list{
-        ViewTypeOf<MenuSoundView>(), ViewTypeOf<LoadingView>(), ViewTypeOf<OptionMenuView>(),
-        ViewTypeOf<DialogView>(),    ViewTypeOf<SubMenuView>(), ViewTypeOf<TransitionView>(),
-        ViewTypeOf<DescriptionView>(),
+    static std::vector<ViewType> list{
+        ViewTypeOf<MenuSoundView>(), ViewTypeOf<LoadingView>(),    ViewTypeOf<DialogView>(),
+        ViewTypeOf<SubMenuView>(),   ViewTypeOf<TransitionView>(), ViewTypeOf<DescriptionView>(),
     };
     return list;
+}
+
+const std::vector<ViewType>& CommonScreen::AsyncViewList() { return List(); }
+
+void CommonScreen::AddAsyncView(ViewType viewType)
+{
+    std::vector<ViewType>& list = List();
+    if (viewType && std::find(list.begin(), list.end(), viewType) == list.end()) list.push_back(viewType);
 }
 
 std::vector<ViewType> CommonScreen::GetBindViewList()

@@ -14,8 +14,12 @@ class TapEffectView;
 // touches the screen.
 class CommonScreen : public GameScreenBase {
 public:
-    // The views bound in the background, in this order.
+    // The views bound in the background, in this order: the frame's shared
+    // views, then those the application adds (views of higher folders, such
+    // as the option menu's, which the frame cannot name).
     static const std::vector<ViewType>& AsyncViewList();
+    // Adds a view to the end of that list (once); for the next common screen.
+    static void AddAsyncView(ViewType viewType);
 
     const std::shared_ptr<TapEffectView>& GetTapEffectView() const { return m_tapEffectView; }
 
@@ -28,5 +32,7 @@ protected:
     void Release() override;
 
 private:
+    static std::vector<ViewType>& List();
+
     std::shared_ptr<TapEffectView> m_tapEffectView;
 };

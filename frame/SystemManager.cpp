@@ -182,10 +182,20 @@ void SystemManager::RestoreGBMode()
         S::SetAutorotateToPortraitUpsideDown(false);
         break;
     case SystemSave::GBMode::AutoRotation:
-        S::SetAutorotateToPortrait(true);
-        S::SetAutorotateToPortraitUpsideDown(true);
-        S::SetAutorotateToLandscapeLeft(true);
-        S::SetAutorotateToLandscapeRight(true);
+        // The shape in force first: while the orientation in force is still
+        // forbidden (the rotation was locked), allowing one of the other
+        // shape first would turn the screen.
+        if (GetScreenWidth() >= GetScreenHeight()) {
+            S::SetAutorotateToLandscapeLeft(true);
+            S::SetAutorotateToLandscapeRight(true);
+            S::SetAutorotateToPortrait(true);
+            S::SetAutorotateToPortraitUpsideDown(true);
+        } else {
+            S::SetAutorotateToPortrait(true);
+            S::SetAutorotateToPortraitUpsideDown(true);
+            S::SetAutorotateToLandscapeLeft(true);
+            S::SetAutorotateToLandscapeRight(true);
+        }
         break;
     default:
         return;
@@ -205,10 +215,19 @@ void SystemManager::UpdateGBMode()
 void SystemManager::FixGBMode()
 {
     namespace S = platform::Screen;
-    S::SetAutorotateToPortrait(false);
-    S::SetAutorotateToPortraitUpsideDown(false);
-    S::SetAutorotateToLandscapeLeft(false);
-    S::SetAutorotateToLandscapeRight(false);
+    // The other shape's orientations go first: while one of them is still
+    // allowed, forbidding the orientation in force would turn the screen.
+    if (GetScreenWidth() >= GetScreenHeight()) {
+        S::SetAutorotateToPortrait(false);
+        S::SetAutorotateToPortraitUpsideDown(false);
+        S::SetAutorotateToLandscapeLeft(false);
+        S::SetAutorotateToLandscapeRight(false);
+    } else {
+        S::SetAutorotateToLandscapeLeft(false);
+        S::SetAutorotateToLandscapeRight(false);
+        S::SetAutorotateToPortraitUpsideDown(false);
+        S::SetAutorotateToPortrait(false);
+    }
 }
 
 void SystemManager::ChangeLanguage()

@@ -9,7 +9,6 @@
 #include "frame/ScreenRegistry.h"
 #include "host/AudioClipDatas.h"
 #include "host/GameTitle.h"
-#include "host/OptionMenuWork.h"
 #include "host/SharpFilter.h"
 #include "host/SwitchPortrait.h"
 #include "host/VPadBtn.h"
@@ -42,8 +41,4 @@ void RegisterHostScreens()
     // Stand-ins of the menus' screens the game screen opens; the menus,
     // registered later, replace them.
     ScreenRegistry::Register<>("MainTitleScreen", [] { return std::make_shared<standin::MainTitleScreen>(); });
-    ScreenRegistry::Register<OptionMenuType, std::shared_ptr<OptionMenuWork>>(
-        "OptionMenuScreen", [](OptionMenuType type, std::shared_ptr<OptionMenuWork> work) {
-            return std::make_shared<standin::OptionMenuScreen>(type, std::move(work));
-        });
 }

@@ -90,7 +90,11 @@ void ScreenDevice::SetResolution(int width, int height, FullScreenMode mode)
 
 void ScreenDevice::SetFullScreen(bool fullScreen)
 {
-    const FullScreenMode mode = fullScreen ? FullScreenMode::FullScreenWindow : FullScreenMode::Windowed;
+    SetFullScreenMode(fullScreen ? FullScreenMode::FullScreenWindow : FullScreenMode::Windowed);
+}
+
+void ScreenDevice::SetFullScreenMode(FullScreenMode mode)
+{
     if (mode == m_fullScreenMode) return;
     m_fullScreenMode = mode;
     m_backend->ApplyResolution(m_width, m_height, mode);
@@ -151,6 +155,10 @@ void SetFullScreen(bool fullScreen)
     if (Device()) Device()->SetFullScreen(fullScreen);
 }
 FullScreenMode GetFullScreenMode() { return Device() ? Device()->GetFullScreenMode() : FullScreenMode::Windowed; }
+void SetFullScreenMode(FullScreenMode mode)
+{
+    if (Device()) Device()->SetFullScreenMode(mode);
+}
 Resolution CurrentResolution() { return Device() ? Device()->CurrentResolution() : Resolution{}; }
 }  // namespace Screen
 

@@ -53,6 +53,9 @@ public:
     void SetResolution(int width, int height, FullScreenMode mode);
     Resolution RequestedResolution() const { return m_requested; }
     FullScreenMode GetFullScreenMode() const { return m_fullScreenMode; }
+    // Another full-screen mode at the size in force (nothing when it is the
+    // mode in force).
+    void SetFullScreenMode(FullScreenMode mode);
     bool IsFullScreen() const { return m_fullScreenMode != FullScreenMode::Windowed; }
     void SetFullScreen(bool fullScreen);
     // The display's own resolution.
@@ -92,6 +95,7 @@ void SetResolution(int width, int height, FullScreenMode mode);
 bool FullScreen();
 void SetFullScreen(bool fullScreen);
 FullScreenMode GetFullScreenMode();
+void SetFullScreenMode(FullScreenMode mode);
 Resolution CurrentResolution();
 }  // namespace Screen
 

@@ -93,6 +93,9 @@ TEST(ParseOptions, BadValuesSayWhatIsWrong)
         {"--game qrn1", "--game needs a cartridge name"},
         {"--game Qrn1 --game Wtb1", "--game is given twice"},
         {"--resume", "--resume needs --game NAME"},
+        {"--startup-time --click 1,2@3", "--startup-time ends after frame 0: no --click at frame 3"},
+        {"--startup-time --screenshot s.png@2", "--startup-time ends after frame 0: --screenshot s.png needs @0"},
+        {"--startup-time --startup-time", "--startup-time is given twice"},
     };
     for (const auto& c : cases) {
         std::string error;

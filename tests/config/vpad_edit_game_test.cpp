@@ -3,6 +3,7 @@
 // saved layout stands on the game screen at the same screen point as in the
 // editor, survives a restart and plays there; a stored scale out of range is
 // placed alike in both.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "host/GameMainScreen.h"
 #include "frame/MessageManager.h"
 #include "host/GbEmulator.h"
+#include "menus/OptionMenuScreen.h"
 #include "platform/TypeName.h"
 
 namespace {
@@ -59,11 +61,16 @@ protected:
     void OpenEditorFromTheOptionMenu()
     {
         Touch(Shown(Game()->View()->OptionMenuButton()));
-        StepUntil([&] { return Named("OptionMenuScreen") != nullptr; }, 60);
-        GameScreenPtr menu = Named("OptionMenuScreen");
+        StepUntil([&] {
+            auto m = Find<OptionMenuScreen>();
+            return m && m->View() && m->View()->IsInteractable();
+        });
+        auto menu = Find<OptionMenuScreen>();
         ASSERT_NE(menu, nullptr);
-        Frames(2);
-        menu->AddScreen(ScreenRegistry::Make("VPadEditScreen"));
+        const auto& rows = menu->View()->ButtonTypes();
+        const auto row = std::find(rows.begin(), rows.end(), ConstParams::OptionMenu::ButtonType::VPadPosition);
+        ASSERT_NE(row, rows.end());
+        Touch(menu->View()->GetButton(static_cast<int>(row - rows.begin()), SystemManager::GetScreenOrientation()));
         StepUntil([&] {
             NoteShape();
             cursorSounds = std::max(cursorSounds, Sounding(MenuSeType::Cursor));
@@ -155,10 +162,15 @@ TEST_F(VPadEditGameTest, ASavedLayoutStandsOnTheGameScreenWhereTheEditorShowedIt
         const platform::Rect g = platform::ui::RectOf(GamePart(GameMainPads::vpadBtnA))->WorldRect();
         EXPECT_NEAR(g.width, widthOnScreen, 1.0f);  // at the same scale on screen
 
-        // The option menu (a stand-in until the menus' own) closes, and with
-        // it the fixed rotation: the saved automatic rotation again.
+        // The option menu closes (once it takes input again), and with it the
+        // fixed rotation: the saved automatic rotation again.
+        StepUntil([&] { return Find<OptionMenuScreen>()->View()->IsInteractable(); });
         BackKey();
-        StepUntil([&] { return Named("OptionMenuScreen") == nullptr; }, 60);
+        StepUntil([&] {
+            for (const auto& st : application->ScreenStack())
+                if (st.type == "OptionMenuScreen") return false;
+            return true;
+        });
         Frames(2);
         EXPECT_EQ(platform::Screen::Orientation(), platform::ScreenOrientation::AutoRotation);
         EXPECT_TRUE(platform::Screen::AutorotateToPortrait());

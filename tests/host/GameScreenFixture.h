@@ -24,6 +24,7 @@
 #include "host/GameMainScreen.h"
 #include "host/GbEmulator.h"
 #include "host/standin/StandInScreens.h"
+#include "menus/OptionMenuScreen.h"
 #include "input/GameInputManager.h"
 #include "platform/DataFolder.h"
 #include "platform/TempDataFolder.h"
@@ -137,6 +138,15 @@ protected:
         return n;
     }
     // The open modal dialog, or none.
+    // The option menu, once it takes input (none when it does not come up).
+    std::shared_ptr<OptionMenuScreen> MenuReady()
+    {
+        StepUntil([] {
+            auto m = Open<OptionMenuScreen>();
+            return m && m->View() && m->View()->IsInteractable();
+        });
+        return Open<OptionMenuScreen>();
+    }
     static std::shared_ptr<DialogScreen> Dialog() { return Open<DialogScreen>(); }
     // Runs until the dialog's view takes input.
     void WaitForDialog()

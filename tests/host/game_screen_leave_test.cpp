@@ -46,9 +46,9 @@ TEST_F(GameScreenTest, EveryWayOutReplacesTheGameScreenWithTheCoreHeldFromTheCho
             // write-back: the end step writes it.
             PressA();
             PressKeys({Key::GameOptionMenu});
-            auto menu = Open<standin::OptionMenuScreen>();
-            ASSERT_TRUE(menu && menu->Work());
-            (c.way == Way::MainTitle ? menu->Work()->mainTitleBack : menu->Work()->titleSelectBack) = true;
+            auto menu = Open<OptionMenuScreen>();
+            ASSERT_TRUE(menu && menu->GetOptionMenuWork());
+            (c.way == Way::MainTitle ? menu->GetOptionMenuWork()->mainTitleBack : menu->GetOptionMenuWork()->titleSelectBack) = true;
             Frames(1);  // the choice
             EXPECT_TRUE(Game()->IsDead());
             EXPECT_EQ(SavedCounter(), 0);
@@ -120,12 +120,12 @@ TEST_F(GameScreenTest, TheOptionMenuClosedAfterTheChoiceLeavesTheCoreHeld)
     // the core run between the fade and the release.
     BootSettled();
     PressKeys({Key::GameOptionMenu});
-    auto menu = Open<standin::OptionMenuScreen>();
-    ASSERT_TRUE(menu && menu->Work());
-    menu->Work()->titleSelectBack = true;
+    auto menu = Open<OptionMenuScreen>();
+    ASSERT_TRUE(menu && menu->GetOptionMenuWork());
+    menu->GetOptionMenuWork()->titleSelectBack = true;
     Frames(1);
     const long long executed = Executed();
-    StepUntil([] { return Open<standin::OptionMenuScreen>() == nullptr; });
+    StepUntil([] { return Open<OptionMenuScreen>() == nullptr; });
     ASSERT_NE(Game(), nullptr);
     EXPECT_EQ(Game()->GetOptionMenuWork(), nullptr);
     EXPECT_EQ(Game()->PauseFlag(), 1 << GameMainScreen::PauseLeaving);

@@ -352,10 +352,10 @@ TEST_F(GameScreenTest, ASuspendFileThatCannotBeRemovedIsReportedAndSurvived)
 
     // Leaving to the main title deletes it.
     PressKeys({Key::GameOptionMenu});
-    auto menu = Open<standin::OptionMenuScreen>();
-    ASSERT_TRUE(menu && menu->Work());
+    auto menu = Open<OptionMenuScreen>();
+    ASSERT_TRUE(menu && menu->GetOptionMenuWork());
     testing::internal::CaptureStderr();
-    menu->Work()->mainTitleBack = true;
+    menu->GetOptionMenuWork()->mainTitleBack = true;
     StepUntil([this] { return OpenCount("MainTitleScreen") == 1 && Game() == nullptr; });
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(OpenCount("MainTitleScreen"), 1);

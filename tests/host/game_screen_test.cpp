@@ -111,13 +111,13 @@ TEST_F(GameScreenTest, AHeldOptionMenuKeyOpensTheMenuOnceWhichZeroesThePadAndHol
     application->SetKeys(KeysOf({Key::GameOptionMenu, Key::GameRight}));
     Frames(1);
     ASSERT_EQ(OpenCount("OptionMenuScreen"), 1);
-    auto menu = Open<standin::OptionMenuScreen>();
+    auto menu = Open<OptionMenuScreen>();
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(menu->Type(), OptionMenuType::GameMain);
-    EXPECT_EQ(menu->Work(), Game()->GetOptionMenuWork());
-    ASSERT_NE(menu->Work(), nullptr);
+    EXPECT_EQ(menu->GetOptionMenuType(), OptionMenuType::GameMain);
+    EXPECT_EQ(menu->GetOptionMenuWork(), Game()->GetOptionMenuWork());
+    ASSERT_NE(menu->GetOptionMenuWork(), nullptr);
     EXPECT_EQ(Game()->PauseFlag(), 1);
-    // The stand-in fixes the rotation while open (the saved mode allows every one).
+    // The menu fixes the rotation while open (the saved mode allows every one).
     namespace S = platform::Screen;
     EXPECT_FALSE(S::AutorotateToPortrait() || S::AutorotateToLandscapeLeft() || S::AutorotateToLandscapeRight());
     const long long executed = Executed();
@@ -129,8 +129,10 @@ TEST_F(GameScreenTest, AHeldOptionMenuKeyOpensTheMenuOnceWhichZeroesThePadAndHol
     EXPECT_FALSE(Game()->View()->IsInteractable());
 
     // Its back key closes it; the key still held does not open it again.
+    ASSERT_NE(MenuReady(), nullptr);
     BackKey();
-    StepUntil([&] { return OpenCount("OptionMenuScreen") == 0; });
+    // Gone once its out-animation has played.
+    StepUntil([&] { return Open<OptionMenuScreen>() == nullptr; });
     ASSERT_EQ(OpenCount("OptionMenuScreen"), 0);
     Frames(2);
     EXPECT_EQ(OpenCount("OptionMenuScreen"), 0);
@@ -146,8 +148,9 @@ TEST_F(GameScreenTest, AHeldOptionMenuKeyOpensTheMenuOnceWhichZeroesThePadAndHol
     PressKeys({Key::GameOptionMenu});
     EXPECT_EQ(OpenCount("OptionMenuScreen"), 1);
     // A touch on the option button does the same.
+    ASSERT_NE(MenuReady(), nullptr);
     BackKey();
-    StepUntil([&] { return OpenCount("OptionMenuScreen") == 0; });
+    StepUntil([&] { return Open<OptionMenuScreen>() == nullptr; });
     Tap(Shown(Game()->View()->OptionMenuButton()));
     EXPECT_EQ(OpenCount("OptionMenuScreen"), 1);
     EXPECT_EQ(Game()->PauseFlag(), 1);

@@ -1,0 +1,60 @@
+// --startup-time: the time from the start of the program to its first
+// presented frame, printed, and the run ends after that frame.
+#include <cstdlib>
+#include <regex>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/Options.h"
+#include "platform/DataFolder.h"
+#include "platform/TempDataFolder.h"
+#include "tests/RunCommand.h"
+
+namespace {
+
+// The milliseconds of the line "startup-time: N ms", or -1 without one.
+long Milliseconds(const std::string& output)
+{
+    std::smatch m;
+    static const std::regex line("(^|\n)startup-time: ([0-9]+) ms\n");
+    return std::regex_search(output, m, line) ? std::stol(m[2]) : -1;
+}
+
+TEST(StartupTime, TheOptionNeedsNoFramesAndEndsTheRunAfterTheFirstOne)
+{
+    std::string error;
+    const auto o = app::ParseOptions(std::vector<std::string>{"--headless", "--startup-time"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_TRUE(o->startupTime);
+    EXPECT_TRUE(app::ParseOptions(std::vector<std::string>{"--startup-time", "--screenshot", "s.png@0"}, error)) << error;
+    EXPECT_NE(app::Usage().find("--startup-time"), std::string::npos);
+}
+
+TEST(StartupTime, TheHeadlessRunPrintsTheLineAndEndsAtOnce)
+{
+    platform::TempDataFolder scratch;
+    const CommandResult r = RunCommand(std::string("'") + GB_APP_PATH + "' --headless --startup-time --data '" +
+                                       scratch.Root() + "' --assets '" GB_SOURCE_DIR "/assets'");
+    ASSERT_EQ(r.code, 0) << r.output;
+    EXPECT_GE(Milliseconds(r.output), 0) << r.output;
+}
+
+TEST(StartupTime, TheWindowPrintsTheLineAfterItsFirstFrameAndShowsThatFrame)
+{
+#ifndef GB_HAVE_SDL
+    GTEST_SKIP() << "built without the window";
+#endif
+    platform::TempDataFolder scratch;
+    const std::string shot = scratch.Root() + "/first.png";
+    const CommandResult r = RunCommand(
+        std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '") + GB_APP_PATH +
+        "' --startup-time --size 320x180 --data '" + scratch.Root() + "/data' --assets '" GB_SOURCE_DIR
+        "/assets' --screenshot '" + shot + "@0'");
+    ASSERT_EQ(r.code, 0) << r.output;
+    // Only that the line is there: the figure itself is measured apart (bench/README.md).
+    EXPECT_GE(Milliseconds(r.output), 0) << r.output;
+    EXPECT_TRUE(platform::DataFolder::IsFile(shot));
+}
+
+}  // namespace
