@@ -1,7 +1,6 @@
 // --startup-time: the time from the start of the program to its first
 // presented frame, printed, and the run ends after that frame.
 #include <cstdlib>
-#include <regex>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -16,9 +15,20 @@ namespace {
 // The milliseconds of the line "startup-time: N ms", or -1 without one.
 long Milliseconds(const std::string& output)
 {
-    std::smatch m;
-    static const std::regex line("(^|\n)startup-time: ([0-9]+) ms\n");
-    return std::regex_search(output, m, line) ? std::stol(m[2]) : -1;
+    static const std::string prefix = "startup-time: ";
+    for (std::size_t at = 0; at < output.size();) {
+        std::size_t end = output.find('\n', at);
+        if (end == std::string::npos) break;  // a line counts only when it ends
+        const std::string line = output.substr(at, end - at);
+        at = end + 1;
+        if (line.rfind(prefix, 0) != 0 || line.size() < prefix.size() + 4) continue;
+        const std::string digits = line.substr(prefix.size(), line.size() - prefix.size() - 3);
+        if (line.compare(line.size() - 3, 3, " ms") != 0 || digits.empty() ||
+            digits.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        return std::stol(digits);
+    }
+    return -1;
 }
 
 TEST(StartupTime, TheOptionNeedsNoFramesAndEndsTheRunAfterTheFirstOne)
