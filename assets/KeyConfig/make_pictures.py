@@ -24,23 +24,6 @@ LIT = (255, 204, 0, 255)
 TAG_A = (70, 140, 230, 255)
 TAG_B = (230, 110, 70, 255)
 
-# 3 x 5 letters, rows from the top.
-FONT = {
-    "A": ["010", "101", "111", "101", "101"],
-    "B": ["110", "101", "110", "101", "110"],
-    "C": ["011", "100", "100", "100", "011"],
-    "E": ["111", "100", "110", "100", "111"],
-    "L": ["100", "100", "100", "100", "111"],
-    "R": ["110", "101", "110", "101", "101"],
-    "S": ["011", "100", "010", "001", "110"],
-    "T": ["111", "010", "010", "010", "010"],
-    "X": ["101", "101", "010", "101", "101"],
-    "Y": ["101", "101", "010", "010", "010"],
-    "Z": ["111", "001", "010", "100", "111"],
-    "+": ["000", "010", "111", "010", "000"],
-    "-": ["000", "000", "111", "000", "000"],
-}
-
 # ---- shapes (genlib's, with their bounds) in sprite pixels, y downwards ----
 
 
@@ -49,7 +32,7 @@ def arrow(direction, cx, cy, size):
 
 
 def text(letters, cx, cy, scale):
-    return genlib.lettering(letters, cx, cy, scale, FONT)
+    return genlib.lettering(letters, cx, cy, scale, genlib.SMALL_FONT)
 
 
 def dpad(cx, cy, arm, length, lit=None):

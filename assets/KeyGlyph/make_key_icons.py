@@ -5,9 +5,9 @@ buttons, the ten game pad buttons, and one glyph per logical pad key (the pad
 button or direction that produces it in the window). Writes the picture
 (KeyIconPicture.png) and the sheet that names its parts (KeyIcon.sheet.json)
 next to this script; make_glyph_layouts.py reads GLYPHS to fill the glyph
-tables of the layouts. The letters and the d-pad are those of
-../KeyConfig/make_pictures.py, the shapes and the painting genlib's. Run it again after a change; both files are
-committed."""
+tables of the layouts. The lettering and the d-pad are those of
+../KeyConfig/make_pictures.py, the shapes and the painting genlib's. Run it
+again after a change; both files are committed."""
 
 import os
 import sys
@@ -27,26 +27,6 @@ CAP_EDGE = (96, 104, 120, 255)
 INK = (36, 40, 52, 255)
 PAD = (48, 48, 52, 255)
 PAD_RING = (150, 156, 170, 255)
-
-# 3 x 5 letters and digits the picture script's font lacks (rows from the top).
-MORE_FONT = {
-    "D": ["110", "101", "101", "101", "110"], "F": ["111", "100", "110", "100", "100"],
-    "G": ["011", "100", "101", "101", "011"], "H": ["101", "101", "111", "101", "101"],
-    "I": ["111", "010", "010", "010", "111"], "J": ["001", "001", "001", "101", "010"],
-    "K": ["101", "101", "110", "101", "101"], "M": ["101", "111", "111", "101", "101"],
-    "N": ["110", "101", "101", "101", "101"], "O": ["010", "101", "101", "101", "010"],
-    "P": ["110", "101", "110", "100", "100"], "Q": ["010", "101", "101", "011", "001"],
-    "U": ["101", "101", "101", "101", "111"], "V": ["101", "101", "101", "101", "010"],
-    "W": ["101", "101", "111", "111", "101"],
-    "0": ["111", "101", "101", "101", "111"], "1": ["010", "110", "010", "010", "111"],
-    "2": ["110", "001", "010", "100", "111"], "3": ["110", "001", "010", "001", "110"],
-    "4": ["101", "101", "111", "001", "001"], "5": ["111", "100", "110", "001", "110"],
-    "6": ["011", "100", "110", "101", "010"], "7": ["111", "001", "010", "010", "010"],
-    "8": ["010", "101", "010", "101", "010"], "9": ["010", "101", "011", "001", "110"],
-}
-for letter, rows in MORE_FONT.items():
-    mp.FONT.setdefault(letter, rows)
-
 
 def keyboard_glyphs():
     """(sprite name, key code, label) of every keyboard key the key configuration accepts."""

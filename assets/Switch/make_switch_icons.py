@@ -28,20 +28,6 @@ MID = (110, 110, 110, 255)
 WHITE = (255, 255, 255, 255)
 LIT = (255, 204, 0, 255)
 
-# 3 x 5 letters, rows from the top.
-FONT = {
-    "A": ["010", "101", "111", "101", "101"],
-    "B": ["110", "101", "110", "101", "110"],
-    "C": ["011", "100", "100", "100", "011"],
-    "H": ["101", "101", "111", "101", "101"],
-    "L": ["100", "100", "100", "100", "111"],
-    "R": ["110", "101", "110", "101", "101"],
-    "S": ["011", "100", "010", "001", "110"],
-    "X": ["101", "101", "010", "101", "101"],
-    "Y": ["101", "101", "010", "010", "010"],
-    "Z": ["111", "001", "010", "100", "111"],
-}
-
 # Shapes are genlib's, in the cell's pixels, y downwards, centre 24, 24.
 
 
@@ -50,7 +36,7 @@ def arrow(direction, cx=24, cy=24, size=8):
 
 
 def text(letters, cx, cy, scale):
-    return genlib.lettering(letters, cx, cy, scale, FONT)
+    return genlib.lettering(letters, cx, cy, scale, genlib.SMALL_FONT)
 
 
 def dpad_arm(direction):

@@ -10,8 +10,9 @@ layout, next to this script:
   TitleSelect.json      the layout "UI/TitleSelect", landscape first
 
 Every picture is one flat colour with its name written along its top, so a
-test can tell them apart by the pixel at the centre. The font, the canvases
-and the orientation paths are make_logo_and_title.py's, the rest genlib's. Run it again after a change; every
+test can tell them apart by the pixel at the centre. The lettering, the
+canvases and the orientation paths are make_logo_and_title.py's, the rest
+genlib's. Run it again after a change; every
 file it writes is committed."""
 
 import os
@@ -23,17 +24,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 
 import genlib  # noqa: E402
 from genlib import SELF, box, clip, curve, label_table, menu_text, obj, rect, resolve, write_json  # noqa: E402
-from make_logo_and_title import FONT, SAMPLES, both, canvas, words  # noqa: E402
-
-FONT.update({
-    "1": ["00100", "01100", "00100", "00100", "00100", "00100", "01110"],
-    "2": ["01110", "10001", "00001", "00010", "00100", "01000", "11111"],
-    "3": ["11110", "00001", "00001", "01110", "00001", "00001", "11110"],
-    "F": ["11111", "10000", "10000", "11110", "10000", "10000", "10000"],
-    "G": ["01111", "10000", "10000", "10011", "10001", "10001", "01111"],
-    "H": ["10001", "10001", "10001", "11111", "10001", "10001", "10001"],
-    "S": ["01111", "10000", "10000", "01110", "00001", "00001", "11110"],
-})
+from make_logo_and_title import SAMPLES, both, canvas, words  # noqa: E402
 
 WHITE = (255, 255, 255, 255)
 INK = (24, 24, 32, 255)
