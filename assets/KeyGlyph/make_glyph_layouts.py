@@ -4,9 +4,9 @@
 arrangements, into ../UI/. Their key glyphs show the sprites of the sheet
 "KeyGlyph/KeyIcon" (make_key_icons.py, whose GLYPHS fill the glyph tables);
 the virtual pad page reuses the pad picture of "KeyConfig/Pictures" with its
-markers. The building blocks (objects, buttons, captions, animators) are
-those of ../KeyConfig/make_layouts.py. Run it again after a change; the
-layouts are committed."""
+markers. The building blocks (objects, buttons, captions, animators, the
+pad row, the control table) are those of ../KeyConfig/make_layouts.py. Run
+it again after a change; the layouts are committed."""
 
 import os
 import sys
