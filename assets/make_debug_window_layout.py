@@ -1,37 +1,20 @@
 # Writes DebugWindow.json, the stand-in layout of the debug window, beside this
 # script: python3 assets/make_debug_window_layout.py
-import json
 import os
+import sys
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import genlib  # noqa: E402
+from genlib import image, rect, stretch  # noqa: E402
+from genlib import obj as node  # noqa: E402
 
 WHITE = "#e8ecf0ff"
 BTN = "#4a5260ff"
 ACCENT = "#ffc83cff"
 
-def rect(**kw):
-    c = {"type": "RectTransform"}
-    c.update(kw)
-    return c
-
-def node(name, comps=None, children=None, active=None):
-    o = {"name": name}
-    if active is not None:
-        o["active"] = active
-    if comps:
-        o["components"] = comps
-    if children:
-        o["children"] = children
-    return o
-
 def text(size=18, align="MiddleLeft", color=WHITE, raycast=False, **kw):
-    c = {"type": "Text", "text": "", "fontSize": size, "alignment": align, "color": color, "raycastTarget": raycast}
-    c.update(kw)
-    return c
-
-def image(color, raycast=True):
-    return {"type": "Image", "color": color, "raycastTarget": raycast}
-
-def stretch(**kw):
-    return rect(stretch=True, **kw)
+    return genlib.text_component(size, align, color, raycast=raycast, **kw)
 
 P = "Window/Templates/"
 
@@ -242,6 +225,4 @@ root = node("DebugWindow", [
     ]}},
 ], [window])
 
-with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "DebugWindow.json"), "w") as out:
-    json.dump({"root": root}, out, indent=1, ensure_ascii=False)
-    out.write("\n")
+genlib.write_json(os.path.join(os.path.dirname(os.path.abspath(__file__)), "DebugWindow.json"), {"root": root})

@@ -5,10 +5,15 @@
 # 800 x 800 square of layout units in either orientation (Expand), with the
 # controls anchored to its middle or its edges. Every text a layout shows of
 # its own is a menu message; the texts the scenes fill are empty here.
-import json
 import os
+import sys
 
+sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, ".."))
+import genlib  # noqa: E402
+from genlib import image, stretch  # noqa: E402
+from genlib import obj as node  # noqa: E402
 
 WHITE = "#ffffffff"
 TEXT = "#eef2f6ff"
@@ -31,37 +36,12 @@ TOP_BUTTON = "#ff9a00ff"  # the overlay's top button
 
 
 def rect(anchor=(0.5, 0.5), pivot=None, pos=(0, 0), size=(100, 100), **kw):
-    c = {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor),
-         "pivot": list(pivot if pivot is not None else anchor), "anchoredPosition": list(pos), "sizeDelta": list(size)}
-    c.update(kw)
-    return c
-
-
-def stretch(**kw):
-    c = {"type": "RectTransform", "stretch": True}
-    c.update(kw)
-    return c
-
-
-def node(name, comps=None, children=None, active=None):
-    o = {"name": name}
-    if active is not None:
-        o["active"] = active
-    if comps:
-        o["components"] = comps
-    if children:
-        o["children"] = children
-    return o
-
-
-def image(color, raycast=True):
-    return {"type": "Image", "color": color, "raycastTarget": raycast}
+    """Anchored at `anchor` of the parent, by default with the pivot there too."""
+    return genlib.anchored(anchor, pivot if pivot is not None else anchor, pos, size, **kw)
 
 
 def text(size=30, align="MiddleCenter", color=TEXT, **kw):
-    c = {"type": "Text", "text": "", "fontSize": size, "alignment": align, "color": color, "raycastTarget": False}
-    c.update(kw)
-    return c
+    return genlib.text_component(size, align, color, **kw)
 
 
 def bound(path, label):
@@ -141,9 +121,7 @@ def title(scene, label, y=372):
 
 
 def write(name, root):
-    with open(os.path.join(HERE, name + ".json"), "w", encoding="utf-8") as f:
-        json.dump({"format": "gb-layout 1", "root": root}, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    genlib.write_json(os.path.join(HERE, name + ".json"), {"format": "gb-layout 1", "root": root})
 
 
 # ---- DebugBoot -----------------------------------------------------------

@@ -5,11 +5,16 @@ markers of the controller pictures sit on the button points that
 make_pictures.py draws (its POINTS). Run it again after a change; the layouts
 are committed."""
 
-import copy
 import json
 import os
+import sys
 
-from make_pictures import POINTS, SIZES
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import genlib  # noqa: E402
+from genlib import clip  # noqa: E402
+from make_pictures import POINTS, SIZES  # noqa: E402
 
 SHEET = "KeyConfig/Pictures#"
 GLYPHS = "Switch/SwitchIcon#"
@@ -51,15 +56,13 @@ def node(name, components=(), children=(), active=True, labels=(), rowlabels=())
 
 
 def at(x, y, w, h, anchor=(0.5, 0.5), pivot=None):
-    return {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor),
-            "pivot": list(pivot or (0.5, 0.5)), "anchoredPosition": [x, y], "sizeDelta": [w, h]}
+    return genlib.anchored(anchor, pivot or (0.5, 0.5), (x, y), (w, h))
 
 
 def stretch(inset_x=0, inset_y=0):
-    r = {"type": "RectTransform", "stretch": True}
     if inset_x or inset_y:
-        r["sizeDelta"] = [-2 * inset_x, -2 * inset_y]
-    return r
+        return genlib.stretch(sizeDelta=[-2 * inset_x, -2 * inset_y])
+    return genlib.stretch()
 
 
 def image(colour=WHITE, sprite=None, raycast=True, preserve=False):
@@ -74,10 +77,9 @@ def image(colour=WHITE, sprite=None, raycast=True, preserve=False):
 
 
 def text_component(size, align="MiddleCenter", colour=WHITE, overflow=False):
-    t = {"type": "Text", "text": "", "fontSize": size, "alignment": align, "color": colour, "raycastTarget": False}
     if overflow:
-        t["horizontalOverflow"] = "Overflow"
-    return t
+        return genlib.text_component(size, align, colour, horizontalOverflow="Overflow")
+    return genlib.text_component(size, align, colour)
 
 
 def caption(name, label, size, align="MiddleCenter", colour=WHITE, inset=0, labels=()):
@@ -123,25 +125,69 @@ def point_list(found, prefix):
 
 def canvas(orientation, sorting, children):
     portrait = orientation == "Portrait"
-    return node(orientation, [
-        {"type": "Canvas", "sortingOrder": sorting},
-        {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize",
-         "referenceResolution": [1080, 1920] if portrait else [1920, 1080], "matchWidthOrHeight": 1 if portrait else 0},
-        {"type": "AutoMatchWidthOrHeight", "m_mode": orientation},
-    ], [node("Background", [stretch(), image(BG)])] + children)
+    return node(orientation, genlib.canvas_components(orientation, [1080, 1920] if portrait else [1920, 1080],
+                                                      1 if portrait else 0, sorting),
+                [node("Background", [stretch(), image(BG)])] + children)
+
+
+def row_table():
+    """The table of a row template (filled by finish)."""
+    return {"type": "ViewComponentCollectionDontCSOutput", "components": {"shared": [], "landscape": [], "portrait": []}}
+
+
+def pad_row(top, width, labels, press_time=False):
+    """A row template (row 0 itself) showing a pad key: cursor, button with the
+    pad picture, the console glyph and the key name. `labels` are the row
+    labels of the name, the picture, the glyph, the cursor and the button;
+    `press_time` makes the button tell a long press."""
+    text_label, icon_label, glyph_label, cursor_label, button_label = labels
+    name = node("Name", [at(60, 0, width - 200, 80), text_component(40, "MiddleLeft", overflow=True),
+                         {"type": "BindMenuMessage", "m_text": "@", "m_label": "KEYCONFIG_CONTROL_NONE"},
+                         {"type": "ScrollText", "m_enableMask": True, "m_inType": "HighSpeed_FirstDirect"}],
+                rowlabels=[(text_label, "BindMenuMessage", 0)])
+    icon = node("Icon", [at(-width / 2 + 70, 0, 76, 76), image(WHITE, ROW_SPRITES[0], raycast=False),
+                         {"type": "SpriteList", "m_sprites": ROW_SPRITES}], rowlabels=[(icon_label, "SpriteList", 0)])
+    glyph = node("Glyph", [at(-width / 2 + 70, 0, 64, 64), {"type": "SwitchButtonImage", "sprite": GLYPHS + "A",
+                                                            "raycastTarget": False}],
+                 rowlabels=[(glyph_label, "SwitchButtonImage", 0)])
+    press = [{"type": "CheckPressTime"}] if press_time else []
+    return node(top, [{"type": "RectTransform", "sizeDelta": [0, 100]},
+                      {"type": "LayoutElement", "preferredHeight": 100}, row_table()], [
+        node("Cursor", [stretch(), image(CURSOR, raycast=False), {"type": "Animator", "controller": "#Cursor"}],
+             rowlabels=[(cursor_label, "Animator", 0)]),
+        node("Button", [stretch(8, 8), image(BUTTON), {"type": "Button", "transition": "None"}] + press +
+             [{"type": "Animator", "controller": "#ButtonSelect"}],
+             [icon, glyph, name], rowlabels=[(button_label, "Button", 0)]),
+    ], labels=[(top, "ViewComponentCollectionDontCSOutput", 0)])
+
+
+def row_list(x, y, size, rows, labels=()):
+    """A vertical scroll list at (x, y) whose content holds `rows`."""
+    content = node("Content", [{"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
+                                "sizeDelta": [0, 0]},
+                               {"type": "VerticalLayoutGroup", "spacing": 8, "childControlHeight": True},
+                               {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"}],
+                   rows, labels=labels)
+    return node("List", [at(x, y, *size),
+                         {"type": "ScrollRect", "content": "@/Viewport/Content", "viewport": "@/Viewport",
+                          "horizontal": False, "movementType": "Clamped"}],
+                [node("Viewport", [stretch(), image("#ffffff01"), {"type": "Mask", "showMaskGraphic": False}], [content])])
+
+
+def vpad_picture(x, y):
+    """The pad picture, 1.6 times its sprite, with the markers on its points."""
+    pad_scale = 1.6
+    pad_markers = markers("VPad", pad_scale)
+    w, h = SIZES["VPad"]
+    return node("Picture", [at(x, y, w * pad_scale, h * pad_scale), image(WHITE, SHEET + "VPad", raycast=False),
+                            {"type": "KeyConfigImageVPad", "m_pointImage": point_list(pad_markers, "@")}],
+                [m for _, m in pad_markers], labels=[("ImageVPad", "KeyConfigImageVPad", 0)])
 
 
 # ---- animation assets -------------------------------------------------------------------------
 
-def clip(length, curves, loop=False):
-    c = {"kind": "AnimationClip", "length": length, "curves": curves}
-    if loop:
-        c["loop"] = True
-    return c
-
-
 def curve(prop, keys, path=""):
-    return {"path": path, "property": prop, "keys": keys}
+    return genlib.curve(path, prop, keys)
 
 
 def colour_clip(hex_colour):
@@ -163,11 +209,7 @@ def if_(parameter, mode="If"):
     return {"parameter": parameter, "mode": mode}
 
 
-def bool_controller(parameter, off, on, off_clip, on_clip):
-    return {"kind": "AnimatorController", "parameters": [{"name": parameter, "type": "Bool"}], "defaultState": off,
-            "states": [{"name": off, "clip": off_clip}, {"name": on, "clip": on_clip}],
-            "transitions": [{"from": off, "to": on, "conditions": [if_(parameter)]},
-                            {"from": on, "to": off, "conditions": [if_(parameter, "IfNot")]}]}
+bool_controller = genlib.bool_controller
 
 
 def common_assets():
@@ -205,8 +247,9 @@ def common_assets():
 # ---- the control table ------------------------------------------------------------------------
 
 def finish(enum, root_name, assets, landscape, portrait):
-    """The layout document: paths resolved, the control table and the row
-    tables filled."""
+    """The layout document: "@" paths resolved, the control table and the row
+    tables filled. Labels are (label, component type, index); several
+    controls of one row may share a label (a row's two key glyphs)."""
     root = node(root_name, [], [landscape, portrait])
     entries = {}  # label -> {orientation: {index: ref}}
 
@@ -224,15 +267,21 @@ def finish(enum, root_name, assets, landscape, portrait):
         for label, kind, index in n.pop("_labels", []):
             entries.setdefault(label, {}).setdefault(orientation, {})[index] = path + ":" + kind
         if row is not None:
-            for label, kind in n.pop("_rowlabels", []):
-                row.append({"enum": enum, "label": label, "components": [path + ":" + kind]})
-                # The layout's own lookups of a row control reach the first row.
-                entries.setdefault(label, {}).setdefault(orientation, {})[0] = path + ":" + kind
+            for label, kind, index in n.pop("_rowlabels", []):
+                row.setdefault(label, {})[index] = path + ":" + kind
+                # The layout's own lookups of a row control reach the template.
+                entries.setdefault(label, {}).setdefault(orientation, {})[index] = path + ":" + kind
+        own = None
         for c in n["components"]:
             if c["type"] == "ViewComponentCollectionDontCSOutput":
-                row = c["components"]["shared"]
+                own = {}
         for child in n["children"]:
-            walk(child, path + "/" + child["name"], orientation, row)
+            walk(child, path + "/" + child["name"], orientation, own if own is not None else row)
+        if own is not None:
+            table = next(c for c in n["components"] if c["type"] == "ViewComponentCollectionDontCSOutput")
+            table["components"]["shared"] = [
+                {"enum": enum, "label": label, "components": [found[i] for i in range(max(found) + 1)]}
+                for label, found in own.items()]
         if not n["children"]:
             del n["children"]
 
@@ -268,35 +317,13 @@ ROW_SPRITES = [SHEET + n for n in ("A", "B", "START", "SELECT", "Up", "Down", "L
 
 def key_config_row(width):
     """The row template: cursor, button with the pad picture, the glyph and the key name."""
-    table = {"type": "ViewComponentCollectionDontCSOutput", "components": {"shared": [], "landscape": [], "portrait": []}}
-    name = node("Name", [at(60, 0, width - 200, 80), text_component(40, "MiddleLeft", overflow=True),
-                         {"type": "BindMenuMessage", "m_text": "@", "m_label": "KEYCONFIG_CONTROL_NONE"},
-                         {"type": "ScrollText", "m_enableMask": True, "m_inType": "HighSpeed_FirstDirect"}],
-                rowlabels=[("MenuText", "BindMenuMessage")])
-    icon = node("Icon", [at(-width / 2 + 70, 0, 76, 76), image(WHITE, ROW_SPRITES[0], raycast=False),
-                         {"type": "SpriteList", "m_sprites": ROW_SPRITES}], rowlabels=[("MenuIcon", "SpriteList")])
-    glyph = node("Glyph", [at(-width / 2 + 70, 0, 64, 64), {"type": "SwitchButtonImage", "sprite": GLYPHS + "A",
-                                                            "raycastTarget": False}],
-                 rowlabels=[("MenuIconSwitch", "SwitchButtonImage")])
-    return node("MenuItemTop", [{"type": "RectTransform", "sizeDelta": [0, 100]},
-                                {"type": "LayoutElement", "preferredHeight": 100}, table], [
-        node("Cursor", [stretch(), image(CURSOR, raycast=False), {"type": "Animator", "controller": "#Cursor"}],
-             rowlabels=[("MenuCursor", "Animator")]),
-        node("Button", [stretch(8, 8), image(BUTTON), {"type": "Button", "transition": "None"},
-                        {"type": "CheckPressTime"}, {"type": "Animator", "controller": "#ButtonSelect"}],
-             [icon, glyph, name], rowlabels=[("MenuButton", "Button")]),
-    ], labels=[("MenuItemTop", "ViewComponentCollectionDontCSOutput", 0)])
+    return pad_row("MenuItemTop", width, ("MenuText", "MenuIcon", "MenuIconSwitch", "MenuCursor", "MenuButton"),
+                   press_time=True)
 
 
 def key_config_pictures(pad_at, handheld_at, single_at):
     """The two tab pages: the pad picture, and the controller drawings."""
-    pad_scale = 1.6
-    pad_markers = markers("VPad", pad_scale)
-    w, h = SIZES["VPad"]
-    pad = node("Picture", [at(0, 0, w * pad_scale, h * pad_scale), image(WHITE, SHEET + "VPad", raycast=False),
-                           {"type": "KeyConfigImageVPad", "m_pointImage": point_list(pad_markers, "@")}],
-               [m for _, m in pad_markers], labels=[("ImageVPad", "KeyConfigImageVPad", 0)])
-    top_vpad = node("TopVPad", [at(*pad_at, 900, 700)], [pad], labels=[("TopVPad", "RectTransform", 0)])
+    top_vpad = node("TopVPad", [at(*pad_at, 900, 700)], [vpad_picture(0, 0)], labels=[("TopVPad", "RectTransform", 0)])
 
     hs = 1.4
     w, h = SIZES["HandheldFront"]
@@ -347,15 +374,7 @@ def key_config_side(orientation):
         list_at, list_size = (480, 60), (860, 700)
         buttons_y, buttons_x, button_size = -370, (200, 480, 760), (250, 90)
     top_vpad, top_handheld = key_config_pictures(pad_at, handheld_at, single_at)
-    content = node("Content", [{"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
-                                "sizeDelta": [0, 0]},
-                               {"type": "VerticalLayoutGroup", "spacing": 8, "childControlHeight": True},
-                               {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"}],
-                   [key_config_row(list_size[0])], labels=[("MenuItem", "RectTransform", 0)])
-    scroll = node("List", [at(*list_at, *list_size),
-                           {"type": "ScrollRect", "content": "@/Viewport/Content", "viewport": "@/Viewport",
-                            "horizontal": False, "movementType": "Clamped"}],
-                  [node("Viewport", [stretch(), image("#ffffff01"), {"type": "Mask", "showMaskGraphic": False}], [content])])
+    scroll = row_list(*list_at, list_size, [key_config_row(list_size[0])], labels=[("MenuItem", "RectTransform", 0)])
     bw, bh = button_size
     cover = lambda label: node("Cover", [stretch(), image(COVER, raycast=False)], labels=[(label, "RectTransform", 0)])
     reset_cover = node("Cover", [stretch(), image(COVER, raycast=False)], active=False,

@@ -7,11 +7,13 @@ Writes the picture (PicturesPicture.png) and the sheet that names its parts
 (POINTS) are also read by make_layouts.py, which places the markers. Run it
 again after a change; both files are committed."""
 
-import json
-import math
 import os
-import struct
-import zlib
+import sys
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import genlib  # noqa: E402
+from genlib import box, circle, ring  # noqa: E402
 
 BODY = (196, 202, 214, 255)
 BODY_EDGE = (120, 128, 144, 255)
@@ -22,81 +24,15 @@ LIT = (255, 204, 0, 255)
 TAG_A = (70, 140, 230, 255)
 TAG_B = (230, 110, 70, 255)
 
-# 3 x 5 letters, rows from the top.
-FONT = {
-    "A": ["010", "101", "111", "101", "101"],
-    "B": ["110", "101", "110", "101", "110"],
-    "C": ["011", "100", "100", "100", "011"],
-    "E": ["111", "100", "110", "100", "111"],
-    "L": ["100", "100", "100", "100", "111"],
-    "R": ["110", "101", "110", "101", "101"],
-    "S": ["011", "100", "010", "001", "110"],
-    "T": ["111", "010", "010", "010", "010"],
-    "X": ["101", "101", "010", "101", "101"],
-    "Y": ["101", "101", "010", "010", "010"],
-    "Z": ["111", "001", "010", "100", "111"],
-    "+": ["000", "010", "111", "010", "000"],
-    "-": ["000", "000", "111", "000", "000"],
-}
-
-# ---- shapes: (bounding box, inside(x, y)) in sprite pixels, y downwards ----
-
-
-def circle(cx, cy, r):
-    return ((cx - r, cy - r, cx + r, cy + r), lambda x, y: (x - cx) ** 2 + (y - cy) ** 2 <= r * r)
-
-
-def ring(cx, cy, r0, r1):
-    return ((cx - r1, cy - r1, cx + r1, cy + r1),
-            lambda x, y: r0 * r0 <= (x - cx) ** 2 + (y - cy) ** 2 <= r1 * r1)
-
-
-def box(x0, y0, x1, y1, radius=0.0):
-    def inside(x, y):
-        if not (x0 <= x <= x1 and y0 <= y <= y1):
-            return False
-        dx = max(x0 + radius - x, 0, x - (x1 - radius))
-        dy = max(y0 + radius - y, 0, y - (y1 - radius))
-        return dx * dx + dy * dy <= radius * radius
-    return ((x0, y0, x1, y1), inside)
-
-
-def triangle(points):
-    (ax, ay), (bx, by), (cx, cy) = points
-
-    def side(px, py, qx, qy, x, y):
-        return (qx - px) * (y - py) - (qy - py) * (x - px)
-
-    def inside(x, y):
-        s = [side(ax, ay, bx, by, x, y), side(bx, by, cx, cy, x, y), side(cx, cy, ax, ay, x, y)]
-        return all(v >= 0 for v in s) or all(v <= 0 for v in s)
-    xs, ys = [ax, bx, cx], [ay, by, cy]
-    return ((min(xs), min(ys), max(xs), max(ys)), inside)
+# ---- shapes (genlib's, with their bounds) in sprite pixels, y downwards ----
 
 
 def arrow(direction, cx, cy, size):
-    turns = {"Up": 0, "Right": 1, "Down": 2, "Left": 3}[direction]
-    pts = [(0, -size), (size, size * 0.6), (-size, size * 0.6)]
-    for _ in range(turns):
-        pts = [(-py, px) for px, py in pts]
-    return triangle([(cx + px, cy + py) for px, py in pts])
+    return genlib.arrow(direction, cx, cy, size)
 
 
 def text(letters, cx, cy, scale):
-    width = len(letters) * 3 * scale + (len(letters) - 1) * scale
-    left = cx - width / 2
-    top = cy - 5 * scale / 2
-
-    def inside(x, y):
-        col = math.floor((x - left) / scale)
-        row = math.floor((y - top) / scale)
-        if row < 0 or row >= 5 or col < 0:
-            return False
-        letter, within = divmod(col, 4)
-        if letter >= len(letters) or within == 3:
-            return False
-        return FONT[letters[letter]][row][within] == "1"
-    return ((left, top, left + width, top + 5 * scale), inside)
+    return genlib.lettering(letters, cx, cy, scale, genlib.SMALL_FONT)
 
 
 def dpad(cx, cy, arm, length, lit=None):
@@ -214,76 +150,23 @@ def picture(name):
     raise ValueError(name)
 
 
-def coverage(inside, px, py, samples=3):
-    hits = 0
-    for sy in range(samples):
-        for sx in range(samples):
-            if inside(px + (sx + 0.5) / samples, py + (sy + 0.5) / samples):
-                hits += 1
-    return hits / (samples * samples)
-
-
-def over(dst, colour, a):
-    a *= colour[3] / 255
-    out_a = a + dst[3] / 255 * (1 - a)
-    if out_a <= 0:
-        return (0, 0, 0, 0)
-    mix = [(colour[i] * a + dst[i] * dst[3] / 255 * (1 - a)) / out_a for i in range(3)]
-    return (round(mix[0]), round(mix[1]), round(mix[2]), round(out_a * 255))
-
-
-def write_png(path, width, height, pixels):
-    raw = b"".join(b"\0" + bytes(c for px in row for c in px) for row in pixels)
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n")
-        f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)))
-        f.write(chunk(b"IDAT", zlib.compress(raw, 9)))
-        f.write(chunk(b"IEND", b""))
-
-
 ORDER = ["VPad", "HandheldFront", "HandheldTop", "SingleFront", "SingleTop", "VPadPresetA", "VPadPresetB",
          "VPadLeft", "VPadRight", "Point", "A", "B", "START", "SELECT", "Up", "Down", "Left", "Right"]
 SHEET_WIDTH = 1024
 
 
 def place():
-    """Shelves from the top-left, 4 pixels apart: name -> (x, y)."""
-    at, x, y, shelf = {}, 0, 0, 0
-    for name in ORDER:
-        w, h = SIZES[name]
-        if x + w > SHEET_WIDTH:
-            x, y, shelf = 0, y + shelf + 4, 0
-        at[name] = (x, y)
-        x += w + 4
-        shelf = max(shelf, h)
-    return at, y + shelf
+    """Shelves from the top-left, 4 pixels apart: name -> (x, y), height."""
+    places, height = genlib.shelves([SIZES[name] for name in ORDER], SHEET_WIDTH, gap=4)
+    return dict(zip(ORDER, places)), height
 
 
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     at, height = place()
-    pixels = [[(0, 0, 0, 0)] * SHEET_WIDTH for _ in range(height)]
-    sprites = []
-    for name in ORDER:
-        x0, y0 = at[name]
-        w, h = SIZES[name]
-        for shape, colour in picture(name):
-            (bx0, by0, bx1, by1), inside = shape
-            for y in range(max(0, math.floor(by0) - 1), min(h, math.ceil(by1) + 1)):
-                for x in range(max(0, math.floor(bx0) - 1), min(w, math.ceil(bx1) + 1)):
-                    a = coverage(inside, x, y)
-                    if a > 0:
-                        pixels[y0 + y][x0 + x] = over(pixels[y0 + y][x0 + x], colour, a)
-        sprites.append({"name": name, "rect": [x0, y0, w, h]})
-    write_png(os.path.join(here, "PicturesPicture.png"), SHEET_WIDTH, height, pixels)
-    with open(os.path.join(here, "Pictures.sheet.json"), "w") as f:
-        f.write("{\n  \"texture\": \"KeyConfig/PicturesPicture\",\n  \"filter\": \"Bilinear\",\n  \"sprites\": [\n")
-        f.write(",\n".join("    " + json.dumps(s) for s in sprites))
-        f.write("\n  ]\n}\n")
+    cells = [(name, *at[name], *SIZES[name], picture(name)) for name in ORDER]
+    genlib.draw_sheet(os.path.join(here, "PicturesPicture.png"), os.path.join(here, "Pictures.sheet.json"),
+                      "KeyConfig/PicturesPicture", SHEET_WIDTH, height, cells, samples=3, bounded=True)
 
 
 if __name__ == "__main__":

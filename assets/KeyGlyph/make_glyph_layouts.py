@@ -4,23 +4,22 @@
 arrangements, into ../UI/. Their key glyphs show the sprites of the sheet
 "KeyGlyph/KeyIcon" (make_key_icons.py, whose GLYPHS fill the glyph tables);
 the virtual pad page reuses the pad picture of "KeyConfig/Pictures" with its
-markers. The building blocks (objects, buttons, captions, animators) are
-those of ../KeyConfig/make_layouts.py. Run it again after a change; the
-layouts are committed."""
+markers. The building blocks (objects, buttons, captions, animators, the
+pad row, the control table) are those of ../KeyConfig/make_layouts.py. Run
+it again after a change; the layouts are committed."""
 
 import os
 import sys
 
+sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "KeyConfig"))
 import make_key_icons as icons  # noqa: E402
 import make_layouts as kc  # noqa: E402
-from make_pictures import SIZES  # noqa: E402
 
-from make_layouts import (ACCENT, BACK, BUTTON, COVER, CURSOR, SAVE, SHEET, WHITE, at, button,  # noqa: E402
-                          canvas, caption, clip, common_assets, curve, image, markers, node, point_list, stretch,
-                          text_component)
+from make_layouts import (ACCENT, BACK, BUTTON, COVER, CURSOR, SAVE, WHITE, at, button, canvas, caption,  # noqa: E402
+                          clip, common_assets, curve, finish, image, node, row_table, stretch, text_component)
 
 KEYS = "KeyGlyph/KeyIcon#"
 
@@ -52,10 +51,6 @@ def row_text(label, size, width):
                 rowlabels=[(label, "BindMenuMessage", 0)])
 
 
-def row_table():
-    return {"type": "ViewComponentCollectionDontCSOutput", "components": {"shared": [], "landscape": [], "portrait": []}}
-
-
 def key_row(height, text_width, font):
     """The row template of the keyboard and controller pages (and of the key
     guide): cursor, button, the name and two key glyphs (main, mouse)."""
@@ -78,72 +73,6 @@ def column(name, x, y, width, height, label, index):
                 labels=[(label, "RectTransform", index)])
 
 
-# ---- the control table ---------------------------------------------------------------------------
-
-def finish(enum, root_name, assets, landscape, portrait):
-    """The layout document: "@" paths resolved, the control table and the row
-    tables filled. Labels are (label, component type, index); several
-    controls of one row may share a label (a row's two key glyphs)."""
-    root = node(root_name, [], [landscape, portrait])
-    entries = {}  # label -> {orientation: {index: ref}}
-
-    def resolve(value, path):
-        if isinstance(value, str) and value.startswith("@"):
-            return path + value[1:]
-        if isinstance(value, list):
-            return [resolve(v, path) for v in value]
-        if isinstance(value, dict):
-            return {k: resolve(v, path) for k, v in value.items()}
-        return value
-
-    def walk(n, path, orientation, row):
-        n["components"] = [resolve(c, path) for c in n["components"]]
-        for label, kind, index in n.pop("_labels", []):
-            entries.setdefault(label, {}).setdefault(orientation, {})[index] = path + ":" + kind
-        if row is not None:
-            for label, kind, index in n.pop("_rowlabels", []):
-                row.setdefault(label, {})[index] = path + ":" + kind
-                # The layout's own lookups of a row control reach the template.
-                entries.setdefault(label, {}).setdefault(orientation, {})[index] = path + ":" + kind
-        own = None
-        for c in n["components"]:
-            if c["type"] == "ViewComponentCollectionDontCSOutput":
-                own = {}
-        for child in n["children"]:
-            walk(child, path + "/" + child["name"], orientation, own if own is not None else row)
-        if own is not None:
-            table = next(c for c in n["components"] if c["type"] == "ViewComponentCollectionDontCSOutput")
-            table["components"]["shared"] = [
-                {"enum": enum, "label": label, "components": [found[i] for i in range(max(found) + 1)]}
-                for label, found in own.items()]
-        if not n["children"]:
-            del n["children"]
-
-    for top in (landscape, portrait):
-        walk(top, top["name"], top["name"], None)
-
-    def records(orientations):
-        out = []
-        for label, per in entries.items():
-            refs = []
-            for o in orientations:
-                if o in per:
-                    found = per[o]
-                    refs += [found.get(i) for i in range(max(found) + 1)]
-            if refs:
-                out.append({"enum": enum, "label": label, "components": refs})
-        return out
-
-    root["components"] = [{
-        "type": "ViewComponentCollection",
-        "components": {"shared": records(["Landscape", "Portrait"]), "landscape": records(["Landscape"]),
-                       "portrait": records(["Portrait"])},
-        "landscapeRoot": "Landscape",
-        "portraitRoot": "Portrait",
-    }]
-    return {"assets": assets, "root": root}
-
-
 # ---- UI/KeyConfigSteam -----------------------------------------------------------------------------
 
 def steam_assets():
@@ -160,42 +89,14 @@ def steam_assets():
 def vpad_row(width):
     """The virtual pad page's row template (row 0 itself): cursor, button with
     the pad picture, a console glyph and the key name."""
-    name = node("Name", [at(60, 0, width - 200, 80), text_component(40, "MiddleLeft", overflow=True),
-                         {"type": "BindMenuMessage", "m_text": "@", "m_label": "KEYCONFIG_CONTROL_NONE"},
-                         {"type": "ScrollText", "m_enableMask": True, "m_inType": "HighSpeed_FirstDirect"}],
-                rowlabels=[("MenuVPadText", "BindMenuMessage", 0)])
-    icon = node("Icon", [at(-width / 2 + 70, 0, 76, 76), image(WHITE, kc.ROW_SPRITES[0], raycast=False),
-                         {"type": "SpriteList", "m_sprites": kc.ROW_SPRITES}], rowlabels=[("MenuVPadIcon", "SpriteList", 0)])
-    glyph = node("Glyph", [at(-width / 2 + 70, 0, 64, 64), {"type": "SwitchButtonImage", "sprite": kc.GLYPHS + "A",
-                                                            "raycastTarget": False}],
-                 rowlabels=[("MenuVPadSwitchIcon", "SwitchButtonImage", 0)])
-    return node("MenuVPadTop", [{"type": "RectTransform", "sizeDelta": [0, 100]},
-                                {"type": "LayoutElement", "preferredHeight": 100}, row_table()], [
-        node("Cursor", [stretch(), image(CURSOR, raycast=False), {"type": "Animator", "controller": "#Cursor"}],
-             rowlabels=[("MenuVPadCursor", "Animator", 0)]),
-        node("Button", [stretch(8, 8), image(BUTTON), {"type": "Button", "transition": "None"},
-                        {"type": "Animator", "controller": "#ButtonSelect"}],
-             [icon, glyph, name], rowlabels=[("MenuVPadButton", "Button", 0)]),
-    ], labels=[("MenuVPadTop", "ViewComponentCollectionDontCSOutput", 0)])
+    return kc.pad_row("MenuVPadTop", width,
+                      ("MenuVPadText", "MenuVPadIcon", "MenuVPadSwitchIcon", "MenuVPadCursor", "MenuVPadButton"))
 
 
 def vpad_page(pad_at, list_at, list_size):
-    pad_scale = 1.6
-    pad_markers = markers("VPad", pad_scale)
-    w, h = SIZES["VPad"]
-    pad = node("Picture", [at(*pad_at, w * pad_scale, h * pad_scale), image(WHITE, SHEET + "VPad", raycast=False),
-                           {"type": "KeyConfigImageVPad", "m_pointImage": point_list(pad_markers, "@")}],
-               [m for _, m in pad_markers], labels=[("ImageVPad", "KeyConfigImageVPad", 0)])
-    content = node("Content", [{"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
-                                "sizeDelta": [0, 0]},
-                               {"type": "VerticalLayoutGroup", "spacing": 8, "childControlHeight": True},
-                               {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"}],
-                   [vpad_row(list_size[0])])
-    rows = node("List", [at(*list_at, *list_size),
-                         {"type": "ScrollRect", "content": "@/Viewport/Content", "viewport": "@/Viewport",
-                          "horizontal": False, "movementType": "Clamped"}],
-                [node("Viewport", [stretch(), image("#ffffff01"), {"type": "Mask", "showMaskGraphic": False}], [content])])
-    return node("RootVPad", [stretch()], [pad, rows], active=False, labels=[("RootVPad", "RectTransform", 0)])
+    rows = kc.row_list(*list_at, list_size, [vpad_row(list_size[0])])
+    return node("RootVPad", [stretch()], [kc.vpad_picture(*pad_at), rows], active=False,
+                labels=[("RootVPad", "RectTransform", 0)])
 
 
 def key_page(name, root_label, column_label, columns):

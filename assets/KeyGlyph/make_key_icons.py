@@ -5,17 +5,20 @@ buttons, the ten game pad buttons, and one glyph per logical pad key (the pad
 button or direction that produces it in the window). Writes the picture
 (KeyIconPicture.png) and the sheet that names its parts (KeyIcon.sheet.json)
 next to this script; make_glyph_layouts.py reads GLYPHS to fill the glyph
-tables of the layouts. The shapes, the letters and the PNG writer are those
-of ../KeyConfig/make_pictures.py. Run it again after a change; both files are
-committed."""
+tables of the layouts. The lettering and the d-pad are those of
+../KeyConfig/make_pictures.py, the shapes and the painting genlib's. Run it
+again after a change; both files are committed."""
 
-import json
-import math
 import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "KeyConfig"))
+sys.dont_write_bytecode = True
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, ".."))
+sys.path.insert(0, os.path.join(HERE, "..", "KeyConfig"))
+import genlib  # noqa: E402
 import make_pictures as mp  # noqa: E402
+from genlib import box, circle  # noqa: E402
 
 CELL_W, CELL_H = 96, 64
 COLUMNS = 10
@@ -24,26 +27,6 @@ CAP_EDGE = (96, 104, 120, 255)
 INK = (36, 40, 52, 255)
 PAD = (48, 48, 52, 255)
 PAD_RING = (150, 156, 170, 255)
-
-# 3 x 5 letters and digits the picture script's font lacks (rows from the top).
-MORE_FONT = {
-    "D": ["110", "101", "101", "101", "110"], "F": ["111", "100", "110", "100", "100"],
-    "G": ["011", "100", "101", "101", "011"], "H": ["101", "101", "111", "101", "101"],
-    "I": ["111", "010", "010", "010", "111"], "J": ["001", "001", "001", "101", "010"],
-    "K": ["101", "101", "110", "101", "101"], "M": ["101", "111", "111", "101", "101"],
-    "N": ["110", "101", "101", "101", "101"], "O": ["010", "101", "101", "101", "010"],
-    "P": ["110", "101", "110", "100", "100"], "Q": ["010", "101", "101", "011", "001"],
-    "U": ["101", "101", "101", "101", "111"], "V": ["101", "101", "101", "101", "010"],
-    "W": ["101", "101", "111", "111", "101"],
-    "0": ["111", "101", "101", "101", "111"], "1": ["010", "110", "010", "010", "111"],
-    "2": ["110", "001", "010", "100", "111"], "3": ["110", "001", "010", "001", "110"],
-    "4": ["101", "101", "111", "001", "001"], "5": ["111", "100", "110", "001", "110"],
-    "6": ["011", "100", "110", "101", "010"], "7": ["111", "001", "010", "010", "010"],
-    "8": ["010", "101", "010", "101", "010"], "9": ["010", "101", "011", "001", "110"],
-}
-for letter, rows in MORE_FONT.items():
-    mp.FONT.setdefault(letter, rows)
-
 
 def keyboard_glyphs():
     """(sprite name, key code, label) of every keyboard key the key configuration accepts."""
@@ -86,30 +69,30 @@ def scale_for(label):
 
 def key_cap(label):
     w, h = CELL_W, CELL_H
-    return [(mp.box(2, 2, w - 3, h - 3, 10), CAP_EDGE), (mp.box(5, 5, w - 6, h - 9, 8), CAP),
+    return [(box(2, 2, w - 3, h - 3, 10), CAP_EDGE), (box(5, 5, w - 6, h - 9, 8), CAP),
             (mp.text(label, w / 2, h / 2 - 2, scale_for(label)), INK)]
 
 
 def pad_button(label):
     cx, cy, r = CELL_W / 2, CELL_H / 2, CELL_H / 2 - 3
     if len(label) <= 2:
-        body = [(mp.circle(cx, cy, r), PAD_RING), (mp.circle(cx, cy, r - 3), PAD)]
+        body = [(circle(cx, cy, r), PAD_RING), (circle(cx, cy, r - 3), PAD)]
     else:
-        body = [(mp.box(4, 10, CELL_W - 5, CELL_H - 11, 20), PAD_RING), (mp.box(7, 13, CELL_W - 8, CELL_H - 14, 17), PAD)]
+        body = [(box(4, 10, CELL_W - 5, CELL_H - 11, 20), PAD_RING), (box(7, 13, CELL_W - 8, CELL_H - 14, 17), PAD)]
     return body + [(mp.text(label, cx, cy, scale_for(label)), mp.WHITE)]
 
 
 def mouse(button):
     cx = CELL_W / 2
-    layers = [(mp.box(cx - 18, 4, cx + 18, CELL_H - 5, 17), CAP_EDGE), (mp.box(cx - 15, 7, cx + 15, CELL_H - 8, 14), CAP)]
+    layers = [(box(cx - 18, 4, cx + 18, CELL_H - 5, 17), CAP_EDGE), (box(cx - 15, 7, cx + 15, CELL_H - 8, 14), CAP)]
     x0, x1 = (cx - 15, cx - 1) if button == 0 else (cx + 1, cx + 15)
-    layers.append((mp.box(x0, 7, x1, 28, 4), mp.LIT))
-    layers.append((mp.box(cx - 1, 7, cx + 1, 28), CAP_EDGE))
+    layers.append((box(x0, 7, x1, 28, 4), mp.LIT))
+    layers.append((box(cx - 1, 7, cx + 1, 28), CAP_EDGE))
     return layers
 
 
 def dpad_arm(direction):
-    return [(mp.circle(CELL_W / 2, CELL_H / 2, CELL_H / 2 - 2), PAD_RING)] + mp.dpad(CELL_W / 2, CELL_H / 2, 18, 56, direction)
+    return [(circle(CELL_W / 2, CELL_H / 2, CELL_H / 2 - 2), PAD_RING)] + mp.dpad(CELL_W / 2, CELL_H / 2, 18, 56, direction)
 
 
 def sprites():
@@ -123,27 +106,11 @@ def sprites():
 
 
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
     cells = sprites()
-    rows = (len(cells) + COLUMNS - 1) // COLUMNS
-    width, height = COLUMNS * CELL_W, rows * CELL_H
-    pixels = [[(0, 0, 0, 0)] * width for _ in range(height)]
-    entries = []
-    for i, (name, layers) in enumerate(cells):
-        x0, y0 = (i % COLUMNS) * CELL_W, (i // COLUMNS) * CELL_H
-        for shape, colour in layers:
-            (bx0, by0, bx1, by1), inside = shape
-            for y in range(max(0, math.floor(by0) - 1), min(CELL_H, math.ceil(by1) + 1)):
-                for x in range(max(0, math.floor(bx0) - 1), min(CELL_W, math.ceil(bx1) + 1)):
-                    a = mp.coverage(inside, x, y)
-                    if a > 0:
-                        pixels[y0 + y][x0 + x] = mp.over(pixels[y0 + y][x0 + x], colour, a)
-        entries.append({"name": name, "rect": [x0, y0, CELL_W, CELL_H]})
-    mp.write_png(os.path.join(here, "KeyIconPicture.png"), width, height, pixels)
-    with open(os.path.join(here, "KeyIcon.sheet.json"), "w") as f:
-        f.write("{\n  \"texture\": \"KeyGlyph/KeyIconPicture\",\n  \"filter\": \"Bilinear\",\n  \"sprites\": [\n")
-        f.write(",\n".join("    " + json.dumps(s) for s in entries))
-        f.write("\n  ]\n}\n")
+    places, width, height = genlib.grid(len(cells), COLUMNS, CELL_W, CELL_H)
+    cells = [(name, x, y, CELL_W, CELL_H, layers) for (name, layers), (x, y) in zip(cells, places)]
+    genlib.draw_sheet(os.path.join(HERE, "KeyIconPicture.png"), os.path.join(HERE, "KeyIcon.sheet.json"),
+                      "KeyGlyph/KeyIconPicture", width, height, cells, samples=3, bounded=True)
 
 
 if __name__ == "__main__":

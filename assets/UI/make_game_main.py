@@ -10,8 +10,13 @@ The pictures carry the filter component with a material each. Wallpapers
 placed by these rectangles; keep the numbers there in step. Run it again
 after a change; the layout is committed."""
 
-import json
 import os
+import sys
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import genlib  # noqa: E402
+from genlib import obj, rect, stretch, text_component  # noqa: E402
 
 # Landscape, layout units from the canvas centre.
 L_X1 = (960, 864)      # picture at size x1 (6 times 160 x 144)
@@ -31,31 +36,6 @@ P_GLYPH = (0, -130)
 P_BUTTON = (360, 90)
 
 
-def rect(pos=None, size=None, **more):
-    c = {"type": "RectTransform"}
-    if pos is not None:
-        c["anchoredPosition"] = list(pos)
-    if size is not None:
-        c["sizeDelta"] = list(size)
-    c.update(more)
-    return c
-
-
-def stretch():
-    return {"type": "RectTransform", "stretch": True}
-
-
-def obj(name, components=None, children=None, active=True):
-    o = {"name": name}
-    if not active:
-        o["active"] = False
-    if components:
-        o["components"] = components
-    if children:
-        o["children"] = children
-    return o
-
-
 def picture(name, size, material, active=True):
     return obj(name, [rect((0, 0), size), {"type": "RawImage", "color": "#ffffffff", "raycastTarget": False,
                                            "material": "#" + material},
@@ -66,19 +46,11 @@ def button(path, name, pos, size):
     return obj(name, [rect(pos, size), {"type": "Image", "color": "#1e1e28d8"},
                       {"type": "Button", "targetGraphic": path + "/" + name, "transition": "ColorTint"},
                       {"type": "Animator", "controller": "#Decide"}, {"type": "OnMouseOver"}],
-               [obj("Text", [stretch(), {"type": "Text", "text": "", "fontSize": 40, "alignment": "MiddleCenter",
-                                         "color": "#ffffffff", "raycastTarget": False}])])
+               [obj("Text", [stretch(), text_component(40)])])
 
 
 def glyph(pos):
     return obj("SwitchGlyph", [rect(pos, (64, 64)), {"type": "SwitchButtonImage", "raycastTarget": False}])
-
-
-def canvas(name, reference, mode, match):
-    return [{"type": "Canvas", "sortingOrder": 0},
-            {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": list(reference),
-             "matchWidthOrHeight": match},
-            {"type": "AutoMatchWidthOrHeight", "m_mode": mode}]
 
 
 def landscape():
@@ -92,7 +64,7 @@ def landscape():
         obj("PrevGbScreen", [rect((-880, -500), (160, 144)), {"type": "RawImage", "raycastTarget": False}], active=False),
         obj("ObjAttach", [stretch()]),
     ])
-    return obj("Landscape", canvas("Landscape", (1920, 1080), "Landscape", 0), [root])
+    return obj("Landscape", genlib.canvas_components("Landscape", (1920, 1080), 0), [root])
 
 
 def portrait():
@@ -109,7 +81,7 @@ def portrait():
         glyph(P_GLYPH),
         obj("ObjAttach", [stretch()]),
     ])
-    return obj("Portrait", canvas("Portrait", (1080, 1920), "Portrait", 1), [root])
+    return obj("Portrait", genlib.canvas_components("Portrait", (1080, 1920), 1), [root])
 
 
 def record(label, *components):
@@ -145,21 +117,25 @@ def table():
     ]
 
 
-def assets():
-    def scale_curves(keys):
-        return [{"path": "", "property": "RectTransform.localScale." + axis, "keys": keys} for axis in ("x", "y")]
-    sharp = {"kind": "Material", "shader": "Sharp", "floats": {"_SceenInvWidth": 0, "_SceenInvHeight": 0}}
+def button_assets():
+    """The buttons' press animation (the trigger "Decide"); the pad editor's
+    buttons use it too."""
     return {
-        "ButtonNormal": {"kind": "AnimationClip", "length": 0.05, "curves": scale_curves([[0, 1]])},
-        "ButtonPress": {"kind": "AnimationClip", "length": 0.2,
-                        "curves": scale_curves([[0, 1], [0.08, 0.9], [0.2, 1]])},
+        "ButtonNormal": genlib.clip(0.05, genlib.scale_curve([[0, 1]])),
+        "ButtonPress": genlib.clip(0.2, genlib.scale_curve([[0, 1], [0.08, 0.9], [0.2, 1]])),
         "Decide": {"kind": "AnimatorController", "parameters": [{"name": "Decide", "type": "Trigger"}],
                    "defaultState": "Normal",
                    "states": [{"name": "Normal", "clip": "#ButtonNormal"}, {"name": "Press", "clip": "#ButtonPress"}],
                    "transitions": [{"from": "Any", "to": "Press", "conditions": [{"parameter": "Decide", "mode": "If"}]},
                                    {"from": "Press", "to": "Normal", "hasExitTime": True, "exitTime": 1}]},
-        "SharpL1": dict(sharp), "SharpL2": dict(sharp), "SharpP": dict(sharp),
     }
+
+
+def assets():
+    sharp = {"kind": "Material", "shader": "Sharp", "floats": {"_SceenInvWidth": 0, "_SceenInvHeight": 0}}
+    out = button_assets()
+    out.update({"SharpL1": dict(sharp), "SharpL2": dict(sharp), "SharpP": dict(sharp)})
+    return out
 
 
 def main():
@@ -169,10 +145,7 @@ def main():
                                   "landscapeRoot": "Landscape", "portraitRoot": "Portrait"}],
                     [landscape(), portrait(), obj("Root")]),
     }
-    here = os.path.dirname(os.path.abspath(__file__))
-    with open(os.path.join(here, "GameMain.json"), "w", encoding="utf-8") as f:
-        json.dump(layout, f, indent=1, ensure_ascii=False)
-        f.write("\n")
+    genlib.write_json(os.path.join(os.path.dirname(os.path.abspath(__file__)), "GameMain.json"), layout)
 
 
 if __name__ == "__main__":

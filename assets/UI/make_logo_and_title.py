@@ -16,10 +16,13 @@ writes their layouts, next to this script:
 Every picture is flat colours, so a test can tell them apart by a pixel.
 Run it again after a change; every file it writes is committed."""
 
-import json
 import os
-import struct
-import zlib
+import sys
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import genlib  # noqa: E402
+from genlib import SELF, box, circle, label_table, menu_text, obj, rect, resolve, triangle, write_json  # noqa: E402
 
 # ---- colours (the tests know these) --------------------------------------------------
 
@@ -32,126 +35,19 @@ BG_NORMAL = (29, 63, 114, 255)         # the main title's background
 BG_CLEAR = (200, 154, 30, 255)         # ... once every title is cleared
 WHITE = (255, 255, 255, 255)
 INK = (48, 40, 32, 255)
-CLEAR = (0, 0, 0, 0)
 
-# ---- a 5 x 7 block font for the few words drawn ---------------------------------------
-
-FONT = {
-    "A": ["01110", "10001", "10001", "11111", "10001", "10001", "10001"],
-    "C": ["01111", "10000", "10000", "10000", "10000", "10000", "01111"],
-    "E": ["11111", "10000", "10000", "11110", "10000", "10000", "11111"],
-    "I": ["11111", "00100", "00100", "00100", "00100", "00100", "11111"],
-    "J": ["00111", "00010", "00010", "00010", "00010", "10010", "01100"],
-    "K": ["10001", "10010", "10100", "11000", "10100", "10010", "10001"],
-    "L": ["10000", "10000", "10000", "10000", "10000", "10000", "11111"],
-    "M": ["10001", "11011", "10101", "10101", "10001", "10001", "10001"],
-    "N": ["10001", "11001", "10101", "10011", "10001", "10001", "10001"],
-    "O": ["01110", "10001", "10001", "10001", "10001", "10001", "01110"],
-    "P": ["11110", "10001", "10001", "11110", "10000", "10000", "10000"],
-    "R": ["11110", "10001", "10001", "11110", "10100", "10010", "10001"],
-    "T": ["11111", "00100", "00100", "00100", "00100", "00100", "00100"],
-    "V": ["10001", "10001", "10001", "10001", "01010", "01010", "00100"],
-    "Z": ["11111", "00001", "00010", "00100", "01000", "10000", "11111"],
-    "!": ["00100", "00100", "00100", "00100", "00100", "00000", "00100"],
-    " ": ["00000"] * 7,
-}
-
-# ---- shapes: functions of a point (x, y), y downwards ----------------------------------
-
-
-def circle(cx, cy, r):
-    return lambda x, y: (x - cx) ** 2 + (y - cy) ** 2 <= r * r
-
-
-def box(x0, y0, x1, y1, radius=0.0):
-    def inside(x, y):
-        if not (x0 <= x <= x1 and y0 <= y <= y1):
-            return False
-        dx = max(x0 + radius - x, 0, x - (x1 - radius))
-        dy = max(y0 + radius - y, 0, y - (y1 - radius))
-        return dx * dx + dy * dy <= radius * radius
-    return inside
+# ---- shapes (genlib's and these), y downwards --------------------------------------------
 
 
 def diamond(cx, cy, r):
     return lambda x, y: abs(x - cx) + abs(y - cy) <= r
 
 
-def triangle(points):
-    (ax, ay), (bx, by), (cx, cy) = points
-
-    def side(px, py, qx, qy, x, y):
-        return (qx - px) * (y - py) - (qy - py) * (x - px)
-
-    def inside(x, y):
-        s = [side(ax, ay, bx, by, x, y), side(bx, by, cx, cy, x, y), side(cx, cy, ax, ay, x, y)]
-        return all(v >= 0 for v in s) or all(v <= 0 for v in s)
-    return inside
-
-
 def words(letters, cx, cy, scale):
-    width = len(letters) * 6 * scale - scale
-    left = cx - width / 2
-    top = cy - 7 * scale / 2
-
-    def inside(x, y):
-        col = int((x - left) // scale)
-        row = int((y - top) // scale)
-        if x < left or y < top or row >= 7:
-            return False
-        letter, within = divmod(col, 6)
-        if letter >= len(letters) or within == 5:
-            return False
-        return FONT[letters[letter]][row][within] == "1"
-    return inside
+    return genlib.lettering(letters, cx, cy, scale, genlib.LARGE_FONT)
 
 
-# ---- painting ---------------------------------------------------------------------------
-
-
-class Picture:
-    def __init__(self, width, height):
-        self.width, self.height = width, height
-        self.pixels = [[CLEAR] * width for _ in range(height)]
-
-    def paint(self, x0, y0, w, h, layers):
-        """Paints the layers (shape, colour) into the cell at x0, y0 (shape
-        coordinates are the cell's own), two by two samples a pixel."""
-        for y in range(h):
-            row = self.pixels[y0 + y]
-            for x in range(w):
-                for shape, colour in layers:
-                    hits = sum(shape(x + sx, y + sy) for sx in (0.25, 0.75) for sy in (0.25, 0.75))
-                    if hits:
-                        row[x0 + x] = over(row[x0 + x], colour, hits / 4)
-
-    def write(self, path):
-        raw = b"".join(b"\0" + bytes(c for px in row for c in px) for row in self.pixels)
-
-        def chunk(kind, data):
-            return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-        with open(path, "wb") as f:
-            f.write(b"\x89PNG\r\n\x1a\n")
-            f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", self.width, self.height, 8, 6, 0, 0, 0)))
-            f.write(chunk(b"IDAT", zlib.compress(raw, 9)))
-            f.write(chunk(b"IEND", b""))
-
-
-def over(dst, colour, a):
-    a *= colour[3] / 255
-    out_a = a + dst[3] / 255 * (1 - a)
-    if out_a <= 0:
-        return CLEAR
-    mix = [(colour[i] * a + dst[i] * dst[3] / 255 * (1 - a)) / out_a for i in range(3)]
-    return (round(mix[0]), round(mix[1]), round(mix[2]), round(out_a * 255))
-
-
-def write_sheet(path, texture, sprites):
-    with open(path, "w") as f:
-        f.write("{\n  \"texture\": \"%s\",\n  \"filter\": \"Bilinear\",\n  \"sprites\": [\n" % texture)
-        f.write(",\n".join("    " + json.dumps({"name": n, "rect": r}) for n, r in sprites))
-        f.write("\n  ]\n}\n")
+SAMPLES = 2  # two by two samples a pixel
 
 
 # ---- the pictures ------------------------------------------------------------------------
@@ -180,7 +76,7 @@ def caution_panel(w, h):
 
 
 def logo_art():
-    sheet = Picture(1200, 1100)
+    """The cells (name, x, y, w, h, layers) of UI/LogoArt."""
     layers = {
         "Tarm": [(circle(200, 150, 130), TARM_RED), (circle(200, 150, 60), WHITE), (circle(200, 150, 40), TARM_RED),
                  (words("TARM", 200, 340, 8), INK)],
@@ -191,9 +87,7 @@ def logo_art():
         "CautionLandscape": caution_panel(800, 400),
         "CautionPortrait": caution_panel(400, 700),
     }
-    for name, (x, y, w, h) in LOGO_ART.items():
-        sheet.paint(x, y, w, h, layers[name])
-    return sheet
+    return [(name, *r, layers[name]) for name, r in LOGO_ART.items()]
 
 
 MAIN_TITLE_ART = {
@@ -211,7 +105,7 @@ def background(colour, stripe):
 
 
 def main_title_art():
-    sheet = Picture(576, 408)
+    """The cells of UI/MainTitleArt."""
     layers = {
         "BG": background(BG_NORMAL, (60, 110, 170, 255)),
         "BGClear": background(BG_CLEAR, (240, 210, 110, 255)),
@@ -222,79 +116,20 @@ def main_title_art():
         "LogoE": [(box(20, 130, 480, 140), (90, 210, 230, 255)), (words("ZOLT", 250, 50, 9), WHITE),
                   (words("COLLECTION", 250, 110, 4), (90, 210, 230, 255))],
     }
-    for name, (x, y, w, h) in MAIN_TITLE_ART.items():
-        sheet.paint(x, y, w, h, layers[name])
-    return sheet
+    return [(name, *r, layers[name]) for name, r in MAIN_TITLE_ART.items()]
 
 
 # ---- layouts -------------------------------------------------------------------------------
 
-# Stands for the path of the object the component is on (filled in last).
-SELF = "@self"
-
-
-def resolve(o, path=""):
-    """Replaces SELF in the components below the root by the object's path."""
-    for child in o.get("children", []):
-        child_path = path + "/" + child["name"] if path else child["name"]
-        for c in child.get("components", []):
-            for k, v in c.items():
-                if v == SELF:
-                    c[k] = child_path
-        resolve(child, child_path)
-    return o
-
-
 ORIENTATIONS = [("Landscape", [1920, 1080], 0), ("Portrait", [1080, 1920], 1)]
 
 
-def rect(**fields):
-    r = {"type": "RectTransform"}
-    r.update(fields)
-    return r
-
-
-def obj(name, components, children=None, active=True):
-    o = {"name": name}
-    if not active:
-        o["active"] = False
-    o["components"] = components
-    if children:
-        o["children"] = children
-    return o
-
-
 def canvas(name, reference, match, sorting, children):
-    return obj(name, [
-        {"type": "Canvas", "sortingOrder": sorting},
-        {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": reference,
-         "matchWidthOrHeight": match},
-        {"type": "AutoMatchWidthOrHeight", "m_mode": name},
-    ], children)
-
-
-def label_table(enum, labels):
-    """labels: (label, [path:Type per orientation, landscape first]) with
-    every copy of an orientation listed under its canvas name."""
-    shared, landscape, portrait = [], [], []
-    for label, paths in labels:
-        shared.append({"enum": enum, "label": label, "components": paths})
-        landscape.append({"enum": enum, "label": label, "components": [p for p in paths if p.startswith("Landscape")]})
-        portrait.append({"enum": enum, "label": label, "components": [p for p in paths if p.startswith("Portrait")]})
-    return {"type": "ViewComponentCollection", "components": {"shared": shared, "landscape": landscape,
-                                                              "portrait": portrait},
-            "landscapeRoot": "Landscape", "portraitRoot": "Portrait"}
+    return obj(name, genlib.canvas_components(name, reference, match, sorting), children)
 
 
 def both(path):
     return ["Landscape/" + path if path else "Landscape", "Portrait/" + path if path else "Portrait"]
-
-
-def menu_text(label, size, colour="#ffffffff", alignment="MiddleCenter", **rect_fields):
-    return [rect(**rect_fields),
-            {"type": "Text", "text": "", "fontSize": size, "alignment": alignment, "color": colour,
-             "raycastTarget": False},
-            {"type": "BindMenuMessage", "m_text": SELF, "m_label": label}]
 
 
 def logo_layout():
@@ -348,13 +183,9 @@ def main_title_layout():
         ],
     }
 
-    def scale_curve(keys):
-        return [{"path": "", "property": "RectTransform.localScale." + axis, "keys": keys} for axis in ("x", "y")]
-
     assets = {
-        "ButtonNormal": {"kind": "AnimationClip", "length": 0.1, "curves": scale_curve([[0, 1]])},
-        "ButtonDecide": {"kind": "AnimationClip", "length": 0.3,
-                         "curves": scale_curve([[0, 1], [0.1, 0.9], [0.2, 1.06], [0.3, 1]])},
+        "ButtonNormal": genlib.clip(0.1, genlib.scale_curve([[0, 1]])),
+        "ButtonDecide": genlib.clip(0.3, genlib.scale_curve([[0, 1], [0.1, 0.9], [0.2, 1.06], [0.3, 1]])),
         "Decide": decide,
         "LogoIdle": {"kind": "AnimatorController", "states": [{"name": "Idle", "length": 1, "loop": True}]},
     }
@@ -442,19 +273,12 @@ def main_title_layout():
     return {"assets": assets, "root": resolve(root)}
 
 
-def write_json(path, value):
-    with open(path, "w") as f:
-        json.dump(value, f, indent=1, ensure_ascii=False)
-        f.write("\n")
-
-
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
-    logo_art().write(os.path.join(here, "LogoArt.png"))
-    write_sheet(os.path.join(here, "LogoArt.sheet.json"), "UI/LogoArt", [(n, list(r)) for n, r in LOGO_ART.items()])
-    main_title_art().write(os.path.join(here, "MainTitleArt.png"))
-    write_sheet(os.path.join(here, "MainTitleArt.sheet.json"), "UI/MainTitleArt",
-                [(n, list(r)) for n, r in MAIN_TITLE_ART.items()])
+    genlib.draw_sheet(os.path.join(here, "LogoArt.png"), os.path.join(here, "LogoArt.sheet.json"), "UI/LogoArt",
+                      1200, 1100, logo_art(), SAMPLES)
+    genlib.draw_sheet(os.path.join(here, "MainTitleArt.png"), os.path.join(here, "MainTitleArt.sheet.json"),
+                      "UI/MainTitleArt", 576, 408, main_title_art(), SAMPLES)
     write_json(os.path.join(here, "Logo.json"), logo_layout())
     write_json(os.path.join(here, "MainTitle.json"), main_title_layout())
 

@@ -16,13 +16,14 @@ writes their layouts, next to this script:
 The panels are flat colours, so a test can tell them apart by a pixel.
 Run it again after a change; every file it writes is committed."""
 
-import json
 import os
 import sys
 
-sys.dont_write_bytecode = True  # nothing left beside the sheet script
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "Switch"))
-from make_switch_icons import coverage, over, write_png  # noqa: E402
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import genlib  # noqa: E402
+from genlib import (SELF, box, circle, clip, curve, label_table, obj, rect, resolve, scale_curve,  # noqa: E402
+                    triangle, write_json)
 
 # ---- colours (the tests know these) -----------------------------------------------------
 
@@ -47,33 +48,6 @@ ICONS = {  # name: (x, y, width, height) in the sheet
 }
 SHEET_SIZE = (400, 96)
 
-
-def circle(cx, cy, r):
-    return lambda x, y: (x - cx) ** 2 + (y - cy) ** 2 <= r * r
-
-
-def box(x0, y0, x1, y1, radius=0.0):
-    def inside(x, y):
-        if not (x0 <= x <= x1 and y0 <= y <= y1):
-            return False
-        dx = max(x0 + radius - x, 0, x - (x1 - radius))
-        dy = max(y0 + radius - y, 0, y - (y1 - radius))
-        return dx * dx + dy * dy <= radius * radius
-    return inside
-
-
-def triangle(points):
-    (ax, ay), (bx, by), (cx, cy) = points
-
-    def side(px, py, qx, qy, x, y):
-        return (qx - px) * (y - py) - (qy - py) * (x - px)
-
-    def inside(x, y):
-        d1, d2, d3 = side(ax, ay, bx, by, x, y), side(bx, by, cx, cy, x, y), side(cx, cy, ax, ay, x, y)
-        return not ((d1 < 0 or d2 < 0 or d3 < 0) and (d1 > 0 or d2 > 0 or d3 > 0))
-    return inside
-
-
 LETTERS = {
     "L": ["1000", "1000", "1000", "1000", "1111"],
     "R": ["1110", "1001", "1110", "1010", "1001"],
@@ -81,12 +55,7 @@ LETTERS = {
 
 
 def letter(ch, x0, y0, cell):
-    rows = LETTERS[ch]
-
-    def inside(x, y):
-        cx, cy = int((x - x0) // cell), int((y - y0) // cell)
-        return 0 <= cy < len(rows) and 0 <= cx < len(rows[cy]) and rows[cy][cx] == "1"
-    return inside
+    return genlib.lettering_from(ch, x0, y0, cell, LETTERS)
 
 
 def icon_layers(name):
@@ -105,112 +74,33 @@ def icon_layers(name):
     raise ValueError(name)
 
 
-def draw_sheet(path):
-    width, height = SHEET_SIZE
-    pixels = [[(0, 0, 0, 0)] * width for _ in range(height)]
-    for name, (x0, y0, w, h) in ICONS.items():
-        for shape, colour in icon_layers(name):
-            for y in range(h):
-                for x in range(w):
-                    a = coverage(shape, x, y)
-                    if a > 0:
-                        pixels[y0 + y][x0 + x] = over(pixels[y0 + y][x0 + x], colour, a)
-    write_png(path, width, height, pixels)
-
-
-def write_sheet(path):
-    with open(path, "w") as f:
-        f.write("{\n  \"texture\": \"UI/OptionMenuIconsPicture\",\n  \"filter\": \"Bilinear\",\n  \"sprites\": [\n")
-        f.write(",\n".join("    " + json.dumps({"name": n, "rect": list(r)}) for n, r in ICONS.items()))
-        f.write("\n  ]\n}\n")
+def draw_sheet(png_path, sheet_path):
+    genlib.draw_sheet(png_path, sheet_path, "UI/OptionMenuIconsPicture", *SHEET_SIZE,
+                      [(name, *r, icon_layers(name)) for name, r in ICONS.items()], samples=4)
 
 
 # ---- layout helpers ---------------------------------------------------------------------
 
-SELF = "@self"  # stands for the path of the object the component is on
-
-
-def resolve(o, path=""):
-    for child in o.get("children", []):
-        child_path = path + "/" + child["name"] if path else child["name"]
-        for c in child.get("components", []):
-            for k, v in c.items():
-                if v == SELF:
-                    c[k] = child_path
-                elif isinstance(v, str) and v.startswith(SELF + "/"):
-                    c[k] = child_path + v[len(SELF):]
-        resolve(child, child_path)
-    return o
-
-
 ORIENTATIONS = [("Landscape", [1920, 1080]), ("Portrait", [1080, 1920])]
 
 
-def rect(**fields):
-    r = {"type": "RectTransform"}
-    r.update(fields)
-    return r
-
-
-def obj(name, components, children=None, active=True):
-    o = {"name": name}
-    if not active:
-        o["active"] = False
-    o["components"] = components
-    if children:
-        o["children"] = children
-    return o
-
-
 def canvas(name, reference, sorting, extra, children):
-    return obj(name, [
-        {"type": "Canvas", "sortingOrder": sorting},
-        {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": reference,
-         "matchWidthOrHeight": 0 if name == "Landscape" else 1},
-        {"type": "AutoMatchWidthOrHeight", "m_mode": name},
-    ] + extra, children)
-
-
-def label_table(enum, labels):
-    """labels: (label, [path:Type, ...]) with every copy under its canvas's name."""
-    shared, landscape, portrait = [], [], []
-    for label, paths in labels:
-        shared.append({"enum": enum, "label": label, "components": paths})
-        landscape.append({"enum": enum, "label": label, "components": [p for p in paths if p.startswith("Landscape")]})
-        portrait.append({"enum": enum, "label": label, "components": [p for p in paths if p.startswith("Portrait")]})
-    return {"type": "ViewComponentCollection", "components": {"shared": shared, "landscape": landscape,
-                                                              "portrait": portrait},
-            "landscapeRoot": "Landscape", "portraitRoot": "Portrait"}
+    match = 0 if name == "Landscape" else 1
+    return obj(name, genlib.canvas_components(name, reference, match, sorting) + extra, children)
 
 
 def menu_text(label, size, colour="#ffffffff", alignment="MiddleCenter", **rect_fields):
-    return [rect(**rect_fields),
-            {"type": "Text", "text": "", "fontSize": size, "alignment": alignment, "color": colour,
-             "raycastTarget": False, "verticalOverflow": "Overflow"},
-            {"type": "BindMenuMessage", "m_text": SELF, "m_label": label}]
-
-
-def scale_curve(keys, path=""):
-    return [{"path": path, "property": "RectTransform.localScale." + axis, "keys": keys} for axis in ("x", "y")]
+    """A menu message whose lines may run past the text's height."""
+    return genlib.menu_text(label, size, colour, alignment, {"verticalOverflow": "Overflow"}, **rect_fields)
 
 
 def bool_controller(parameter, on_state, on_clip, off_clip):
-    return {
-        "kind": "AnimatorController",
-        "parameters": [{"name": parameter, "type": "Bool"}],
-        "defaultState": "Normal",
-        "states": [{"name": "Normal", "clip": off_clip}, {"name": on_state, "clip": on_clip}],
-        "transitions": [
-            {"from": "Normal", "to": on_state, "conditions": [{"parameter": parameter, "mode": "If"}]},
-            {"from": on_state, "to": "Normal", "conditions": [{"parameter": parameter, "mode": "IfNot"}]},
-        ],
-    }
+    return genlib.bool_controller(parameter, "Normal", on_state, off_clip, on_clip)
 
 
 BUTTON_CLIPS = {
-    "ButtonNormal": {"kind": "AnimationClip", "length": 0.1, "curves": scale_curve([[0, 1]])},
-    "ButtonPress": {"kind": "AnimationClip", "length": 0.25,
-                    "curves": scale_curve([[0, 1], [0.1, 0.92], [0.25, 1]])},
+    "ButtonNormal": clip(0.1, scale_curve([[0, 1]])),
+    "ButtonPress": clip(0.25, scale_curve([[0, 1], [0.1, 0.92], [0.25, 1]])),
 }
 
 CURSOR = {
@@ -229,19 +119,10 @@ CURSOR = {
 }
 
 CURSOR_CLIPS = {
-    "CursorOff": {"kind": "AnimationClip", "length": 0.1,
-                  "curves": [{"path": "", "property": "Graphic.color.a", "keys": [[0, 0]]}]},
-    "CursorOn": {"kind": "AnimationClip", "length": 0.1,
-                 "curves": [{"path": "", "property": "Graphic.color.a", "keys": [[0, 0], [0.1, 1]]}]},
-    "CursorEnter": {"kind": "AnimationClip", "length": 0.25,
-                    "curves": [{"path": "", "property": "Graphic.color.a", "keys": [[0, 1], [0.1, 0.3], [0.25, 1]]}]},
+    "CursorOff": clip(0.1, [curve("", "Graphic.color.a", [[0, 0]])]),
+    "CursorOn": clip(0.1, [curve("", "Graphic.color.a", [[0, 0], [0.1, 1]])]),
+    "CursorEnter": clip(0.25, [curve("", "Graphic.color.a", [[0, 1], [0.1, 0.3], [0.25, 1]])]),
 }
-
-
-def write_json(path, value):
-    with open(path, "w") as f:
-        json.dump(value, f, indent=1, ensure_ascii=False)
-        f.write("\n")
 
 
 # ---- UI/OptionMenu ----------------------------------------------------------------------
@@ -463,8 +344,7 @@ def volume_layout():
 
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
-    draw_sheet(os.path.join(here, "OptionMenuIconsPicture.png"))
-    write_sheet(os.path.join(here, "OptionMenuIcons.sheet.json"))
+    draw_sheet(os.path.join(here, "OptionMenuIconsPicture.png"), os.path.join(here, "OptionMenuIcons.sheet.json"))
     write_json(os.path.join(here, "OptionMenu.json"), option_menu_layout())
     write_json(os.path.join(here, "Volume.json"), volume_layout())
 

@@ -10,27 +10,21 @@ layout, next to this script:
   TitleSelect.json      the layout "UI/TitleSelect", landscape first
 
 Every picture is one flat colour with its name written along its top, so a
-test can tell them apart by the pixel at the centre. The drawing and layout
-helpers are make_logo_and_title.py's. Run it again after a change; every
+test can tell them apart by the pixel at the centre. The lettering, the
+canvases and the orientation paths are make_logo_and_title.py's, the rest
+genlib's. Run it again after a change; every
 file it writes is committed."""
 
 import os
 import sys
 
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 
-from make_logo_and_title import (FONT, SELF, Picture, both, box, canvas, label_table, menu_text, obj, rect,  # noqa: E402
-                                 words, write_json, write_sheet)
-
-FONT.update({
-    "1": ["00100", "01100", "00100", "00100", "00100", "00100", "01110"],
-    "2": ["01110", "10001", "00001", "00010", "00100", "01000", "11111"],
-    "3": ["11110", "00001", "00001", "01110", "00001", "00001", "11110"],
-    "F": ["11111", "10000", "10000", "11110", "10000", "10000", "10000"],
-    "G": ["01111", "10000", "10000", "10011", "10001", "10001", "01111"],
-    "H": ["10001", "10001", "10001", "11111", "10001", "10001", "10001"],
-    "S": ["01111", "10000", "10000", "01110", "00001", "00001", "11110"],
-})
+import genlib  # noqa: E402
+from genlib import SELF, box, clip, curve, label_table, menu_text, obj, rect, resolve, write_json  # noqa: E402
+from make_logo_and_title import SAMPLES, both, canvas, words  # noqa: E402
 
 WHITE = (255, 255, 255, 255)
 INK = (24, 24, 32, 255)
@@ -68,14 +62,15 @@ def sheet_cells():
 
 
 def title_select_art(cells):
-    sheet = Picture(1920, 502)
-    for x, y, w, h, colour, text in cells.values():
+    """The cells (name, x, y, w, h, layers) of UI/TitleSelectArt."""
+    out = []
+    for name, (x, y, w, h, colour, text) in cells.items():
         # The name stands along the top; the middle stays one colour.
         scale = 3 if h >= 130 else 2
         ink = INK if sum(colour) > 500 else WHITE
-        sheet.paint(x, y, w, h, [(box(0, 0, w, h), colour + (255,)),
-                                 (words(text, w / 2, 7 * scale / 2 + 6, scale), ink)])
-    return sheet
+        out.append((name, x, y, w, h, [(box(0, 0, w, h), colour + (255,)),
+                                       (words(text, w / 2, 7 * scale / 2 + 6, scale), ink)]))
+    return out
 
 
 def art(name):
@@ -85,21 +80,8 @@ def art(name):
 # ---- animations -----------------------------------------------------------------------------------
 
 
-def clip(length, curves, loop=False, events=None):
-    c = {"kind": "AnimationClip", "length": length, "curves": curves}
-    if loop:
-        c["loop"] = True
-    if events:
-        c["events"] = events
-    return c
-
-
-def curve(path, prop, keys):
-    return {"path": path, "property": prop, "keys": keys}
-
-
 def scale_keys(keys):
-    return [curve("", "RectTransform.localScale." + a, keys) for a in ("x", "y")]
+    return genlib.scale_curve(keys)
 
 
 def colour_keys(path, rgb):
@@ -128,11 +110,7 @@ def animation_assets():
                                 {"from": "Change", "to": "Idle", "hasExitTime": True, "exitTime": 1}]}
 
     def bool_controller(param, off, on):
-        return {"kind": "AnimatorController", "parameters": [{"name": param, "type": "Bool"}],
-                "defaultState": "Off",
-                "states": [{"name": "Off", "clip": off}, {"name": "On", "clip": on}],
-                "transitions": [{"from": "Off", "to": "On", "conditions": [{"parameter": param, "mode": "If"}]},
-                                {"from": "On", "to": "Off", "conditions": [{"parameter": param, "mode": "IfNot"}]}]}
+        return genlib.bool_controller(param, "Off", "On", off, on)
 
     logo_idle = [curve("LogoPrev", "Graphic.color.a", [[0, 0]]), curve("LogoNow", "Graphic.color.a", [[0, 1]]),
                  curve("LogoEffect", "Graphic.color.a", [[0, 0]])]
@@ -194,25 +172,6 @@ def animation_assets():
     }
 
 
-def resolve(o, path=""):
-    """Puts the object's path for SELF in the components below the root, also
-    where SELF begins a path to an object below it ("@self/Hide")."""
-    def fill(value, own):
-        if isinstance(value, list):
-            return [fill(v, own) for v in value]
-        if isinstance(value, str) and (value == SELF or value.startswith(SELF + "/")):
-            return own + value[len(SELF):]
-        return value
-
-    for child in o.get("children", []):
-        child_path = path + "/" + child["name"] if path else child["name"]
-        for c in child.get("components", []):
-            for k in list(c):
-                c[k] = fill(c[k], child_path)
-        resolve(child, child_path)
-    return o
-
-
 # ---- the layout --------------------------------------------------------------------------------------
 
 TITLE_TEXTS = ["TITLE_SELECT_TITLE_EN_01", "TITLE_SELECT_TITLE_EN_02", "TITLE_SELECT_TITLE_EN_03"]
@@ -220,10 +179,7 @@ EDITIONS = [art("EditionEnglish"), art("EditionJapanese")]  # by LanguageImageIn
 
 
 def image(colour="#ffffffff", sprite=None, raycast=False):
-    i = {"type": "Image", "color": colour, "raycastTarget": raycast}
-    if sprite:
-        i["sprite"] = sprite
-    return i
+    return genlib.image(colour, raycast, sprite)
 
 
 def button_components(colour, animator=None):
@@ -235,8 +191,7 @@ def button_components(colour, animator=None):
 
 def arrow(name, glyph, size, position, animator=None):
     return obj(name, [rect(anchoredPosition=position, sizeDelta=size)] + button_components("#ffffff30", animator), [
-        obj("Text", [rect(stretch=True), {"type": "Text", "text": glyph, "fontSize": 64, "alignment": "MiddleCenter",
-                                          "color": "#ffffffff", "raycastTarget": False}])])
+        obj("Text", [rect(stretch=True), genlib.text_component(64, text=glyph)])])
 
 
 def text_button(name, label, size, position, colour, animator, text_size):
@@ -415,9 +370,8 @@ def title_select_layout():
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     cells = sheet_cells()
-    title_select_art(cells).write(os.path.join(here, "TitleSelectArt.png"))
-    write_sheet(os.path.join(here, "TitleSelectArt.sheet.json"), "UI/TitleSelectArt",
-                [(n, [x, y, w, h]) for n, (x, y, w, h, _, _) in cells.items()])
+    genlib.draw_sheet(os.path.join(here, "TitleSelectArt.png"), os.path.join(here, "TitleSelectArt.sheet.json"),
+                      "UI/TitleSelectArt", 1920, 502, title_select_art(cells), SAMPLES)
     write_json(os.path.join(here, "TitleSelect.json"), title_select_layout())
 
 

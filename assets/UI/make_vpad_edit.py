@@ -14,13 +14,16 @@ part stands over the same spot of the mock-up as over the game. The root
 carries the control table and the picking parameters (VPadParam). Run it
 again after a change; the layout is committed."""
 
-import json
 import os
 import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import genlib  # noqa: E402
 import make_game_main as game  # noqa: E402  the game screen's places
+from genlib import obj, rect, stretch, text_component  # noqa: E402
+from make_game_main import glyph  # noqa: E402
 
 SORTING_ORDER = 200  # above the option menu, below the help line and dialogs
 PLACEHOLDER = "#8bac0fff"  # the game picture's stand-in colour
@@ -45,38 +48,12 @@ POPUP = (560, 330)
 POPUP_TEXTS = ("PopupBigText", "PopupSmallText", "PopupDecisionText", "PopupMoveText", "PopupCancelText")
 
 
-def rect(pos=None, size=None, **more):
-    c = {"type": "RectTransform"}
-    if pos is not None:
-        c["anchoredPosition"] = list(pos)
-    if size is not None:
-        c["sizeDelta"] = list(size)
-    c.update(more)
-    return c
-
-
-def stretch():
-    return {"type": "RectTransform", "stretch": True}
-
-
-def obj(name, components=None, children=None, active=True):
-    o = {"name": name}
-    if not active:
-        o["active"] = False
-    if components:
-        o["components"] = components
-    if children:
-        o["children"] = children
-    return o
-
-
 def plain(colour):
-    return {"type": "Image", "color": colour, "raycastTarget": False}
+    return genlib.image(colour, raycast=False)
 
 
 def text(size=40, align="MiddleCenter"):
-    return {"type": "Text", "text": "", "fontSize": size, "alignment": align, "color": "#ffffffff",
-            "raycastTarget": False}
+    return text_component(size, align)
 
 
 def caption_box(name, pos, size):
@@ -96,15 +73,8 @@ def popup(pos):
     return obj("Popup", [rect(pos, POPUP), plain("#000000c8")], rows, active=False)
 
 
-def glyph(pos):
-    return obj("SwitchGlyph", [rect(pos, (64, 64)), {"type": "SwitchButtonImage", "raycastTarget": False}])
-
-
 def canvas(reference, mode, match):
-    return [{"type": "Canvas", "sortingOrder": SORTING_ORDER},
-            {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": list(reference),
-             "matchWidthOrHeight": match},
-            {"type": "AutoMatchWidthOrHeight", "m_mode": mode}]
+    return genlib.canvas_components(mode, reference, match, SORTING_ORDER)
 
 
 def editor_buttons(path, places, size):
@@ -211,34 +181,16 @@ def table():
     return {"shared": shared, "landscape": land, "portrait": port}
 
 
-def assets():
-    def scale_curves(keys):
-        return [{"path": "", "property": "RectTransform.localScale." + axis, "keys": keys} for axis in ("x", "y")]
-    return {
-        "ButtonNormal": {"kind": "AnimationClip", "length": 0.05, "curves": scale_curves([[0, 1]])},
-        "ButtonPress": {"kind": "AnimationClip", "length": 0.2,
-                        "curves": scale_curves([[0, 1], [0.08, 0.9], [0.2, 1]])},
-        "Decide": {"kind": "AnimatorController", "parameters": [{"name": "Decide", "type": "Trigger"}],
-                   "defaultState": "Normal",
-                   "states": [{"name": "Normal", "clip": "#ButtonNormal"}, {"name": "Press", "clip": "#ButtonPress"}],
-                   "transitions": [{"from": "Any", "to": "Press", "conditions": [{"parameter": "Decide", "mode": "If"}]},
-                                   {"from": "Press", "to": "Normal", "hasExitTime": True, "exitTime": 1}]},
-    }
-
-
 def main():
     param = obj("Param", [{"type": "VPadParam", "m_buttonSelectMaxParam": 2.0, "m_buttonSelectMinParam": 1.0,
                            "m_buttonLoopMaxParam": 1.5, "m_buttonLoopMinParam": 0.5}])
     layout = {
-        "assets": assets(),
+        "assets": game.button_assets(),
         "root": obj("VPadEdit", [{"type": "ViewComponentCollection", "components": table(),
                                   "landscapeRoot": "Landscape", "portraitRoot": "Portrait"}],
                     [landscape(), portrait(), param]),
     }
-    here = os.path.dirname(os.path.abspath(__file__))
-    with open(os.path.join(here, "VPadEdit.json"), "w", encoding="utf-8") as f:
-        json.dump(layout, f, indent=1, ensure_ascii=False)
-        f.write("\n")
+    genlib.write_json(os.path.join(os.path.dirname(os.path.abspath(__file__)), "VPadEdit.json"), layout)
 
 
 if __name__ == "__main__":

@@ -13,8 +13,13 @@ layout units of the game screen's canvases; the game screen and the editor
 place each part's centre. Run it again after a change; the layouts are
 committed."""
 
-import json
 import os
+import sys
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import genlib  # noqa: E402
+from genlib import stretch  # noqa: E402
 
 SHEET = "VPad/VPadSheet#"
 CROSS = 300
@@ -26,7 +31,7 @@ BACK_MARGIN = 12   # the back image around it
 
 
 def rect(size):
-    return {"type": "RectTransform", "sizeDelta": list(size)}
+    return genlib.rect(size=size)
 
 
 def image(sprite, raycast=True, enabled=True):
@@ -39,7 +44,7 @@ def image(sprite, raycast=True, enabled=True):
 
 
 def cross():
-    arms = [{"name": d, "components": [{"type": "RectTransform", "stretch": True},
+    arms = [{"name": d, "components": [stretch(),
                                         image("Cross" + d, raycast=False, enabled=False)]}
             for d in ("Up", "Right", "Down", "Left")]
     cursor = {"name": "Cursor", "components": [rect((48, 48)), image("Cursor", raycast=False), {"type": "VPadCursor"}]}
@@ -66,7 +71,7 @@ def editable(name, size, sprite):
     picture) that is dragged to move it, the handles on its corners that are
     dragged to scale it, the frame and the back image of the selected part."""
     w, h = size
-    margin = lambda m: {"type": "RectTransform", "stretch": True, "sizeDelta": [2 * m, 2 * m]}
+    margin = lambda m: stretch(sizeDelta=[2 * m, 2 * m])
     handles = []
     for key, (sx, sy) in (("LD", (-1, -1)), ("RD", (1, -1)), ("LU", (-1, 1)), ("RU", (1, 1))):
         handle = "Scale" + key
@@ -104,9 +109,7 @@ def main():
         "VPadSelectEdit": editable("VPadSelectEdit", PILL, "Select"),
     }
     for name, root in parts.items():
-        with open(os.path.join(here, name + ".json"), "w", encoding="utf-8") as f:
-            json.dump({"root": root}, f, indent=1)
-            f.write("\n")
+        genlib.write_json(os.path.join(here, name + ".json"), {"root": root})
 
 
 if __name__ == "__main__":

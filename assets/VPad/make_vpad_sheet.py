@@ -7,11 +7,13 @@ picture (VPadSheetPicture.png) and the sheet that names its sprites
 (VPadSheet.sheet.json) next to this script. Run it again after a change;
 both files are committed."""
 
-import json
-import math
 import os
-import struct
-import zlib
+import sys
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import genlib  # noqa: E402
+from genlib import box, circle, ring  # noqa: E402
 
 BASE = (64, 64, 72, 255)
 EDGE = (120, 120, 132, 255)
@@ -25,66 +27,11 @@ RING = (255, 255, 255, 230)
 HANDLE, HANDLE_EDGE = (255, 170, 0, 255), (70, 40, 0, 255)
 FRAME = (0, 210, 255, 255)
 
-# 5 x 7 letters, rows from the top.
-FONT = {
-    "A": ["01110", "10001", "10001", "11111", "10001", "10001", "10001"],
-    "B": ["11110", "10001", "10001", "11110", "10001", "10001", "11110"],
-    "C": ["01111", "10000", "10000", "10000", "10000", "10000", "01111"],
-    "E": ["11111", "10000", "10000", "11110", "10000", "10000", "11111"],
-    "L": ["10000", "10000", "10000", "10000", "10000", "10000", "11111"],
-    "R": ["11110", "10001", "10001", "11110", "10100", "10010", "10001"],
-    "S": ["01111", "10000", "10000", "01110", "00001", "00001", "11110"],
-    "T": ["11111", "00100", "00100", "00100", "00100", "00100", "00100"],
-}
-
-# Shapes: (test of a point, bounding box x0, y0, x1, y1) in sprite pixels, y downwards.
-
-
-def circle(cx, cy, r):
-    return (lambda x, y: (x - cx) ** 2 + (y - cy) ** 2 <= r * r, (cx - r, cy - r, cx + r, cy + r))
-
-
-def ring(cx, cy, r0, r1):
-    return (lambda x, y: r0 * r0 <= (x - cx) ** 2 + (y - cy) ** 2 <= r1 * r1, (cx - r1, cy - r1, cx + r1, cy + r1))
-
-
-def box(x0, y0, x1, y1, radius=0.0):
-    def inside(x, y):
-        if not (x0 <= x <= x1 and y0 <= y <= y1):
-            return False
-        dx = max(x0 + radius - x, 0, x - (x1 - radius))
-        dy = max(y0 + radius - y, 0, y - (y1 - radius))
-        return dx * dx + dy * dy <= radius * radius
-    return (inside, (x0, y0, x1, y1))
-
-
-def triangle(points):
-    (ax, ay), (bx, by), (cx, cy) = points
-
-    def side(px, py, qx, qy, x, y):
-        return (qx - px) * (y - py) - (qy - py) * (x - px)
-
-    def inside(x, y):
-        s = [side(ax, ay, bx, by, x, y), side(bx, by, cx, cy, x, y), side(cx, cy, ax, ay, x, y)]
-        return all(v >= 0 for v in s) or all(v <= 0 for v in s)
-    xs, ys = [p[0] for p in points], [p[1] for p in points]
-    return (inside, (min(xs), min(ys), max(xs), max(ys)))
+# Shapes are genlib's, in sprite pixels, y downwards.
 
 
 def text(letters, cx, cy, scale):
-    width = (len(letters) * 6 - 1) * scale
-    left, top = cx - width / 2, cy - 7 * scale / 2
-
-    def inside(x, y):
-        col = math.floor((x - left) / scale)
-        row = math.floor((y - top) / scale)
-        if row < 0 or row >= 7 or col < 0:
-            return False
-        letter, within = divmod(col, 6)
-        if letter >= len(letters) or within == 5:
-            return False
-        return FONT[letters[letter]][row][within] == "1"
-    return (inside, (left, top, left + width, top + 7 * scale))
+    return genlib.lettering(letters, cx, cy, scale, genlib.LARGE_FONT)
 
 
 CROSS = 256      # the cross sprites: one square each
@@ -107,12 +54,8 @@ def arm(direction, inset=0):
 
 def arrow(direction):
     c, d, s = CROSS / 2, CROSS / 2 - 46, 16
-    pts = [(0, -s), (s, s * 0.7), (-s, s * 0.7)]
-    turns = {"Up": 0, "Right": 1, "Down": 2, "Left": 3}[direction]
-    for _ in range(turns):
-        pts = [(-py, px) for px, py in pts]
     off = {"Up": (0, -d), "Right": (d, 0), "Down": (0, d), "Left": (-d, 0)}[direction]
-    return triangle([(c + off[0] + px, c + off[1] + py) for px, py in pts])
+    return genlib.arrow(direction, c + off[0], c + off[1], s, 0.7)
 
 
 def cross_base():
@@ -139,7 +82,7 @@ def edit_frame():
     """A frame 6 pixels wide, open in the middle."""
     outer = box(1, 1, EDIT_FRAME - 1, EDIT_FRAME - 1, 10)
     inner = box(7, 7, EDIT_FRAME - 7, EDIT_FRAME - 7, 5)
-    return [(((lambda x, y: outer[0](x, y) and not inner[0](x, y)), outer[1]), FRAME)]
+    return [(genlib.shape(lambda x, y: outer(x, y) and not inner(x, y), outer.bounds), FRAME)]
 
 
 # name, width, height, layers
@@ -163,65 +106,14 @@ SPRITES = [
 ]
 
 
-def coverage(shape, px, py, samples=3):
-    hits = 0
-    for sy in range(samples):
-        for sx in range(samples):
-            if shape(px + (sx + 0.5) / samples, py + (sy + 0.5) / samples):
-                hits += 1
-    return hits / (samples * samples)
-
-
-def over(dst, colour, a):
-    a *= colour[3] / 255
-    out_a = a + dst[3] / 255 * (1 - a)
-    if out_a <= 0:
-        return (0, 0, 0, 0)
-    mix = [(colour[i] * a + dst[i] * dst[3] / 255 * (1 - a)) / out_a for i in range(3)]
-    return (round(mix[0]), round(mix[1]), round(mix[2]), round(out_a * 255))
-
-
-def write_png(path, width, height, pixels):
-    raw = b"".join(b"\0" + bytes(c for px in row for c in px) for row in pixels)
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n")
-        f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)))
-        f.write(chunk(b"IDAT", zlib.compress(raw, 9)))
-        f.write(chunk(b"IEND", b""))
-
-
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     # Rows of sprites from the top-left, each row as tall as its tallest.
-    width, places, x, y, row_height = 1280, [], 0, 0, 0
-    for name, w, h, _ in SPRITES:
-        if x + w > width:
-            x, y, row_height = 0, y + row_height, 0
-        places.append((x, y))
-        x += w
-        row_height = max(row_height, h)
-    height = y + row_height
-    pixels = [[(0, 0, 0, 0)] * width for _ in range(height)]
-    sheet = []
-    for (name, w, h, layers), (x0, y0) in zip(SPRITES, places):
-        for (shape, bounds), colour in layers:
-            bx0, by0 = max(0, math.floor(bounds[0]) - 1), max(0, math.floor(bounds[1]) - 1)
-            bx1, by1 = min(w, math.ceil(bounds[2]) + 1), min(h, math.ceil(bounds[3]) + 1)
-            for py in range(by0, by1):
-                for px in range(bx0, bx1):
-                    a = coverage(shape, px, py)
-                    if a > 0:
-                        pixels[y0 + py][x0 + px] = over(pixels[y0 + py][x0 + px], colour, a)
-        sheet.append({"name": name, "rect": [x0, y0, w, h]})
-    write_png(os.path.join(here, "VPadSheetPicture.png"), width, height, pixels)
-    with open(os.path.join(here, "VPadSheet.sheet.json"), "w") as f:
-        f.write("{\n  \"texture\": \"VPad/VPadSheetPicture\",\n  \"filter\": \"Bilinear\",\n  \"sprites\": [\n")
-        f.write(",\n".join("    " + json.dumps(s) for s in sheet))
-        f.write("\n  ]\n}\n")
+    width = 1280
+    places, height = genlib.shelves([(w, h) for _, w, h, _ in SPRITES], width)
+    cells = [(name, x, y, w, h, layers) for (name, w, h, layers), (x, y) in zip(SPRITES, places)]
+    genlib.draw_sheet(os.path.join(here, "VPadSheetPicture.png"), os.path.join(here, "VPadSheet.sheet.json"),
+                      "VPad/VPadSheetPicture", width, height, cells, samples=3, bounded=True)
 
 
 if __name__ == "__main__":

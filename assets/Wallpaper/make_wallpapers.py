@@ -11,8 +11,13 @@ The landscape wallpapers have one frame per picture size. The rectangles
 follow UI/GameMain (UI/make_game_main.py). Run it again after a change; the
 wallpapers are committed."""
 
-import json
 import os
+import sys
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import genlib  # noqa: E402
+from genlib import image, rect, stretch, text_component  # noqa: E402
 
 COLOURS = ["#3a7bd5", "#2fa36b", "#d98c2b", "#b8405e", "#7b5cc4", "#2ba3b5", "#9aa33a", "#8c8c8c"]
 FRAME = 24
@@ -34,12 +39,8 @@ def shade(colour, factor):
     return "#%02x%02x%02xff" % (round(r * factor), round(g * factor), round(b * factor))
 
 
-def rect(pos, size):
-    return {"type": "RectTransform", "anchoredPosition": list(pos), "sizeDelta": list(size)}
-
-
 def plain(name, rect_component, colour, active=True):
-    o = {"name": name, "components": [rect_component, {"type": "Image", "color": colour, "raycastTarget": False}]}
+    o = {"name": name, "components": [rect_component, image(colour, raycast=False)]}
     if not active:
         o["active"] = False
     return o
@@ -50,8 +51,7 @@ def framed(name, centre, picture, colour, active=True):
 
 
 def label(name, pos, size, text, font_size, colour, message=None, active=True):
-    components = [rect(pos, size), {"type": "Text", "text": text, "fontSize": font_size, "alignment": "MiddleCenter",
-                                    "color": colour, "raycastTarget": False}]
+    components = [rect(pos, size), text_component(font_size, colour=colour, text=text)]
     if message:
         components.append({"type": "BindMenuMessage", "m_text": name, "m_label": message})
     o = {"name": name, "components": components}
@@ -67,7 +67,7 @@ def band(name, colour, active):
 
 def wallpaper(name, n, landscape):
     colour = COLOURS[n - 1]
-    children = [plain("Background", {"type": "RectTransform", "stretch": True}, shade(colour, 0.3))]
+    children = [plain("Background", stretch(), shade(colour, 0.3))]
     if landscape:
         children += [framed("Frame1", (0, 0), L_X1, colour + "ff"), framed("Frame2", (0, 0), L_X2, colour + "ff", False)]
         number, caption, badge = (760, 240), (-760, -470), (760, -470)
@@ -91,7 +91,7 @@ def wallpaper(name, n, landscape):
         "m_qrnVisibleObjs": ["BandQrn"],
         "m_wtbVisibleObjs": ["BandWtb"],
     }
-    return {"root": {"name": name, "components": [{"type": "RectTransform", "stretch": True}, bundle],
+    return {"root": {"name": name, "components": [stretch(), bundle],
                      "children": children}}
 
 
@@ -100,9 +100,7 @@ def main():
     for n in range(1, 9):
         for side, landscape in (("L", True), ("P", False)):
             name = "Wallpaper%s%03d" % (side, n)
-            with open(os.path.join(here, name + ".json"), "w", encoding="utf-8") as f:
-                json.dump(wallpaper(name, n, landscape), f, indent=1)
-                f.write("\n")
+            genlib.write_json(os.path.join(here, name + ".json"), wallpaper(name, n, landscape))
 
 
 if __name__ == "__main__":
