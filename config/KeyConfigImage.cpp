@@ -70,23 +70,32 @@ void PointImage::Serialize(platform::Archive& archive)
     archive.Field("obj", obj);
 }
 
+// ---- what the pictures share -------------------------------------------------------
+
+void KeyConfigImage::SetupOnce()
+{
+    if (m_setup) return;
+    m_setup = true;
+    Setup();
+}
+
+void KeyConfigImage::MoveMarker(const std::vector<PointImage>& from, const std::vector<PointImage>& to, Icon icon)
+{
+    ShowFirst(from, m_iconType, false);
+    m_iconType = icon;
+    ShowFirst(to, icon, true);
+}
+
 // ---- the on-screen pad --------------------------------------------------------------
 
 void KeyConfigImageVPad::Serialize(platform::Archive& archive) { archive.Field("m_pointImage", m_pointImage); }
 
-void KeyConfigImageVPad::Setup()
-{
-    if (m_setup) return;
-    m_setup = true;
-    HideAll(m_pointImage);
-}
+void KeyConfigImageVPad::Setup() { HideAll(m_pointImage); }
 
 void KeyConfigImageVPad::SetIcon(Icon icon)
 {
     if (icon == m_iconType) return;
-    ShowFirst(m_pointImage, m_iconType, false);
-    m_iconType = icon;
-    ShowFirst(m_pointImage, icon, true);
+    MoveMarker(m_pointImage, m_pointImage, icon);
 }
 
 // ---- the two-handed controller ---------------------------------------------------------
@@ -100,8 +109,6 @@ void KeyConfigImageHandheld::Serialize(platform::Archive& archive)
 
 void KeyConfigImageHandheld::Setup()
 {
-    if (m_setup) return;
-    m_setup = true;
     HideAll(m_pointImage);
     Show(m_imageFront, true);
     Show(m_imageTop, false);
@@ -110,9 +117,7 @@ void KeyConfigImageHandheld::Setup()
 void KeyConfigImageHandheld::SetIcon(Icon icon)
 {
     if (icon == m_iconType) return;
-    ShowFirst(m_pointImage, m_iconType, false);
-    m_iconType = icon;
-    ShowFirst(m_pointImage, icon, true);
+    MoveMarker(m_pointImage, m_pointImage, icon);
     ShowDrawing(m_imageFront, m_imageTop, icon);
 }
 
@@ -128,8 +133,6 @@ void KeyConfigImageSingle::Serialize(platform::Archive& archive)
 
 void KeyConfigImageSingle::Setup()
 {
-    if (m_setup) return;
-    m_setup = true;
     HideAll(m_pointImageLeft);
     HideAll(m_pointImageRight);
     Show(m_imageFront, true);
@@ -139,9 +142,8 @@ void KeyConfigImageSingle::Setup()
 void KeyConfigImageSingle::SetIcon(Icon icon, bool left)
 {
     if (icon == m_iconType && left == m_left) return;
-    ShowFirst(m_left ? m_pointImageLeft : m_pointImageRight, m_iconType, false);
+    const std::vector<PointImage>& from = m_left ? m_pointImageLeft : m_pointImageRight;
     m_left = left;
-    m_iconType = icon;
-    ShowFirst(m_left ? m_pointImageLeft : m_pointImageRight, icon, true);
+    MoveMarker(from, m_left ? m_pointImageLeft : m_pointImageRight, icon);
     ShowDrawing(m_imageFront, m_imageTop, icon);
 }

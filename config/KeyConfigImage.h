@@ -29,80 +29,77 @@ bool IsTopViewIcon(SwitchButtonImage::Icon icon);
 // shown (glyph Invalid); its set-up runs when it is made from a layout (or
 // cloned), and again at its first wake when that did not happen.
 
-// The on-screen pad.
-class KeyConfigImageVPad : public platform::SerializedComponent {
+// What the three pictures share: the glyph of the marker shown and the
+// set-up that runs once.
+class KeyConfigImage : public platform::SerializedComponent {
 public:
     using PointImage = ::PointImage;
 
+    SwitchButtonImage::Icon GetIconType() const { return m_iconType; }
+
+protected:
+    void OnAfterDeserialize() override { SetupOnce(); }
+    void Awake() override { SetupOnce(); }
+    // The picture's own set-up (markers hidden, front drawing shown).
+    virtual void Setup() = 0;
+    // Hides the first marker of the glyph shown in `from`, takes `icon` as
+    // the glyph shown and shows its first marker in `to`.
+    void MoveMarker(const std::vector<PointImage>& from, const std::vector<PointImage>& to, SwitchButtonImage::Icon icon);
+
+    SwitchButtonImage::Icon m_iconType = SwitchButtonImage::Icon::Invalid;
+
+private:
+    void SetupOnce();
+
+    bool m_setup = false;
+};
+
+// The on-screen pad.
+class KeyConfigImageVPad : public KeyConfigImage {
+public:
     std::vector<PointImage> m_pointImage;
 
     void SetIcon(SwitchButtonImage::Icon icon);
-    SwitchButtonImage::Icon GetIconType() const { return m_iconType; }
 
     void Serialize(platform::Archive& archive) override;
 
 protected:
-    void OnAfterDeserialize() override { Setup(); }
-    void Awake() override { Setup(); }
-
-private:
-    void Setup();
-
-    SwitchButtonImage::Icon m_iconType = SwitchButtonImage::Icon::Invalid;
-    bool m_setup = false;
+    void Setup() override;
 };
 
 // A two-handed controller, drawn from the front or from the top.
-class KeyConfigImageHandheld : public platform::SerializedComponent {
+class KeyConfigImageHandheld : public KeyConfigImage {
 public:
-    using PointImage = ::PointImage;
-
     std::vector<PointImage> m_pointImage;
     platform::Ref<platform::GameObject> m_imageFront;
     platform::Ref<platform::GameObject> m_imageTop;
 
     void SetIcon(SwitchButtonImage::Icon icon);
-    SwitchButtonImage::Icon GetIconType() const { return m_iconType; }
 
     void Serialize(platform::Archive& archive) override;
 
 protected:
-    void OnAfterDeserialize() override { Setup(); }
-    void Awake() override { Setup(); }
-
-private:
-    void Setup();
-
-    SwitchButtonImage::Icon m_iconType = SwitchButtonImage::Icon::Invalid;
-    bool m_setup = false;
+    void Setup() override;
 };
 
 // One half of a split controller held sideways, with a marker list for the
 // left and one for the right half. Nothing moves its marker in the phone
 // build: it keeps what its set-up shows.
-class KeyConfigImageSingle : public platform::SerializedComponent {
+class KeyConfigImageSingle : public KeyConfigImage {
 public:
-    using PointImage = ::PointImage;
-
     std::vector<PointImage> m_pointImageLeft;
     std::vector<PointImage> m_pointImageRight;
     platform::Ref<platform::GameObject> m_imageFront;
     platform::Ref<platform::GameObject> m_imageTop;
 
     void SetIcon(SwitchButtonImage::Icon icon, bool left);
-    SwitchButtonImage::Icon GetIconType() const { return m_iconType; }
     bool IsLeft() const { return m_left; }
 
     void Serialize(platform::Archive& archive) override;
 
 protected:
-    void OnAfterDeserialize() override { Setup(); }
-    void Awake() override { Setup(); }
+    void Setup() override;
 
 private:
-    void Setup();
-
-    SwitchButtonImage::Icon m_iconType = SwitchButtonImage::Icon::Invalid;
     bool m_left = false;
-    bool m_setup = false;
 };

@@ -1,11 +1,7 @@
 #include "config/KeyConfigScreen.h"
 
 #include <algorithm>
-#include <cstdio>
 
-#include "frame/DescriptionView.h"
-#include "frame/DialogScreen.h"
-#include "frame/FadeView.h"
 #include "frame/MessageManager.h"
 #include "frame/ScrollDialog.h"
 #include "frame/SubMenu.h"
@@ -18,8 +14,6 @@ using B = SystemSave::ButtonId;
 using K = GameInputManager::Key;
 
 namespace {
-
-constexpr float kFadeTime = 0.4f;
 
 // Composite formatting of one argument: every "{0}" of `format` becomes `arg`.
 std::string Format(std::string format, const std::string& arg)
@@ -62,30 +56,11 @@ KeyConfigScreen::KeyConfigScreen(SystemSave::GameTitle title, Tab startTab, std:
 {
 }
 
-template <class F>
-std::function<void()> KeyConfigScreen::Alive(F f)
-{
-    return [token = Token(), f = std::move(f)]() mutable {
-        if (!token.expired()) f();
-    };
-}
-
-std::vector<ViewType> KeyConfigScreen::GetBindViewList() { return {ViewTypeOf<FadeView>(), ViewTypeOf<KeyConfigView>()}; }
-
 // ---- life cycle ------------------------------------------------------------------------
 
 void KeyConfigScreen::Start()
 {
-    m_descriptionWork = ViewBase::OpenDescription(this);
-    m_fadeView = GetView<FadeView>();
-    m_keyConfigView = GetView<KeyConfigView>();
-    if (!m_keyConfigView || !m_keyConfigView->Collection()) {
-        // Nothing can be shown or answered without the layout: leave at once.
-        std::fprintf(stderr, "error: the key configuration closes: its layout \"UI/KeyConfig\" is not loaded\n");
-        CloseScreen();
-        return;
-    }
-    m_keyConfigView->SetDescriptionWork(m_descriptionWork);
+    if (!OpenView(m_keyConfigView, nullptr, "the key configuration", "UI/KeyConfig")) return;
     const SystemSaveData* record = Record();
     m_keyConfigWork = KeyConfigWork::CopyOf(record ? record->KeyConfig.get() : nullptr);
     SetButtonsEnabled();
@@ -93,28 +68,8 @@ void KeyConfigScreen::Start()
     m_startTab = Tab::VPad;
     m_keyConfigView->Setup(m_title, m_keyConfigWork, m_startTab);
     if (m_work) m_work->tab = Tab::VPad;
-    if (m_fadeView) m_fadeView->FadeIn(kFadeTime);
+    FadeIn();
 }
-
-bool KeyConfigScreen::StartWait() { return m_fadeView && m_fadeView->IsFading(); }
-
-void KeyConfigScreen::UpdateFirst()
-{
-    if (!m_keyConfigView) return;
-    m_keyConfigView->SetInteractable(true);
-    m_keyConfigView->AddListener([this](Label label, int index) { OnClick(label, index); });
-}
-
-void KeyConfigScreen::End()
-{
-    if (m_keyConfigView) {
-        m_keyConfigView->RemoveAllListeners();
-        m_keyConfigView->SetInteractable(false);
-    }
-    if (m_fadeView) m_fadeView->FadeOut(kFadeTime);
-}
-
-bool KeyConfigScreen::EndWait() { return m_fadeView && m_fadeView->IsFading(); }
 
 // ---- clicks ----------------------------------------------------------------------------
 
@@ -177,18 +132,7 @@ void KeyConfigScreen::OpenKeyList(int index)
                : button == B::L ? &GamePadKeyDatas_GameGameSpeed
                                 : &GamePadKeyDatas;
     }
-    auto work = std::make_shared<SubMenuWork>();
-    work->title = std::make_shared<MenuMessageTextObject>(Msg::KEYCONFIG_SUB_MENU_TITLE);
-    for (K key : *keys)
-        work->buttons.push_back(
-            std::make_shared<MenuMessageTextObject>(KeyConfigView::GetControlText(key, m_title, KeyConfigView::TextType::Default)));
-    K current = K::None;
-    if (const auto& map = view.GetConfigData()) {
-        auto it = map->find(button);
-        if (it != map->end()) current = it->second;
-    }
-    auto at = std::find(keys->begin(), keys->end(), current);
-    work->selectIndex = at == keys->end() ? 0 : static_cast<int>(at - keys->begin());
+    std::shared_ptr<SubMenuWork> work = KeyListWork(*keys, view.GetConfigData().get(), button, m_title);
     AddScreen(std::make_shared<SubMenuScreen>(work), Alive([this, index, button, keys, work] {
                   if (work->isDecide && work->selectIndex >= 0 && work->selectIndex < static_cast<int>(keys->size()))
                       ApplyChosenKey(index, button, (*keys)[static_cast<std::size_t>(work->selectIndex)]);
@@ -239,29 +183,25 @@ void KeyConfigScreen::Save()
 void KeyConfigScreen::SaveFlow()
 {
     if (KeyCheckAndDialog()) return;
-    DialogScreen::CreateDialog(this, "", MessageManager::GetText(Msg::KEYCONFIG_SAVE_CONFIRM), DialogButtonSet::YesNo,
-                               [this, token = Token()](DialogButtonId answer) {
-                                   if (token.expired()) return;
-                                   if (answer == DialogButtonId::Positive) Save();
-                                   m_keyConfigView->SelectSaveButton(false);
-                                   m_keyConfigView->SetInteractable(true);
-                               });
+    AskYesNo(Msg::KEYCONFIG_SAVE_CONFIRM, [this](bool yes) {
+        if (yes) Save();
+        m_keyConfigView->SelectSaveButton(false);
+        m_keyConfigView->SetInteractable(true);
+    });
 }
 
 void KeyConfigScreen::ResetFlow()
 {
-    DialogScreen::CreateDialog(this, "", MessageManager::GetText(Msg::KEYCONFIG_RESET_CONFIRM), DialogButtonSet::YesNo,
-                               [this, token = Token()](DialogButtonId answer) {
-                                   if (token.expired()) return;
-                                   if (answer == DialogButtonId::Positive) {
-                                       m_keyConfigWork->VPad = KeyConfigDefault::GetDefaultVPad(true).Own();
-                                       m_keyConfigView->SetKeyConfigData(m_keyConfigWork);
-                                       SaveDataUpdateCheck();
-                                       SetButtonsEnabled();
-                                   }
-                                   m_keyConfigView->SelectResetButton(false);
-                                   m_keyConfigView->SetInteractable(true);
-                               });
+    AskYesNo(Msg::KEYCONFIG_RESET_CONFIRM, [this](bool yes) {
+        if (yes) {
+            m_keyConfigWork->VPad = KeyConfigDefault::GetDefaultVPad(true).Own();
+            m_keyConfigView->SetKeyConfigData(m_keyConfigWork);
+            SaveDataUpdateCheck();
+            SetButtonsEnabled();
+        }
+        m_keyConfigView->SelectResetButton(false);
+        m_keyConfigView->SetInteractable(true);
+    });
 }
 
 void KeyConfigScreen::BackFlow()
@@ -271,26 +211,29 @@ void KeyConfigScreen::BackFlow()
         CloseScreen();
         return;
     }
-    DialogScreen::CreateDialog(this, "", MessageManager::GetText(Msg::KEYCONFIG_UNSAVE_CONFIRM), DialogButtonSet::YesNo,
-                               [this, token = Token()](DialogButtonId answer) {
-                                   if (token.expired()) return;
-                                   if (answer == DialogButtonId::Positive) Save();
-                                   CloseScreen();
-                               });
+    AskYesNo(Msg::KEYCONFIG_UNSAVE_CONFIRM, [this](bool yes) {
+        if (yes) Save();
+        CloseScreen();
+    });
 }
 
 // ---- missing keys and changes ----------------------------------------------------------
 
-std::optional<KeyConfigScreen::KeyCheckWork> KeyConfigScreen::KeyCheck() const
+std::optional<KeyConfigScreen::KeyCheckWork> KeyConfigScreen::MissingKeys(const SystemSave::KeyMap* vPad,
+                                                                           const std::vector<K>& required)
 {
     KeyCheckWork check;
-    const SystemSave::KeyMap* map = m_keyConfigWork ? m_keyConfigWork->VPad.get() : nullptr;
-    for (K key : RequiredKeys) {
-        const bool sent = map && std::any_of(map->begin(), map->end(), [key](const auto& e) { return e.second == key; });
+    for (K key : required) {
+        const bool sent = vPad && std::any_of(vPad->begin(), vPad->end(), [key](const auto& e) { return e.second == key; });
         if (!sent) check.vPad.push_back(key);
     }
     if (check.vPad.empty()) return std::nullopt;
     return check;
+}
+
+std::optional<KeyConfigScreen::KeyCheckWork> KeyConfigScreen::KeyCheck() const
+{
+    return MissingKeys(m_keyConfigWork ? m_keyConfigWork->VPad.get() : nullptr, RequiredKeys);
 }
 
 std::string KeyConfigScreen::LeakText(const KeyCheckWork& check, SystemSave::GameTitle title)
@@ -305,16 +248,37 @@ std::string KeyConfigScreen::LeakText(const KeyCheckWork& check, SystemSave::Gam
     return Format(MessageManager::GetText(Msg::KEYCONFIG_SET_LEAK_WARNING), section);
 }
 
+std::shared_ptr<GameScreenBase> KeyConfigScreen::LeakDialog(const KeyCheckWork& check, SystemSave::GameTitle title)
+{
+    auto body = std::make_shared<FuncTextObject>(
+        [check, title]() -> std::optional<std::string> { return LeakText(check, title); });
+    return std::make_shared<ScrollDialogScreen>(std::make_shared<MenuMessageTextObject>(Msg::KEYCONFIG_SET_LEAK_TITLE), body,
+                                                ScrollDialogView::TextSize::Large);
+}
+
+std::shared_ptr<SubMenuWork> KeyConfigScreen::KeyListWork(const std::vector<K>& keys, const SystemSave::KeyMap* map, B button,
+                                                          SystemSave::GameTitle title)
+{
+    auto work = std::make_shared<SubMenuWork>();
+    work->title = std::make_shared<MenuMessageTextObject>(Msg::KEYCONFIG_SUB_MENU_TITLE);
+    for (K key : keys)
+        work->buttons.push_back(
+            std::make_shared<MenuMessageTextObject>(KeyConfigView::GetControlText(key, title, KeyConfigView::TextType::Default)));
+    K current = K::None;
+    if (map) {
+        auto it = map->find(button);
+        if (it != map->end()) current = it->second;
+    }
+    auto at = std::find(keys.begin(), keys.end(), current);
+    work->selectIndex = at == keys.end() ? 0 : static_cast<int>(at - keys.begin());
+    return work;
+}
+
 bool KeyConfigScreen::KeyCheckAndDialog()
 {
     std::optional<KeyCheckWork> check = KeyCheck();
     if (!check) return false;
-    // Built again whenever it is drawn, so it follows the language.
-    auto body = std::make_shared<FuncTextObject>(
-        [check = *check, title = m_title]() -> std::optional<std::string> { return LeakText(check, title); });
-    AddScreen(std::make_shared<ScrollDialogScreen>(std::make_shared<MenuMessageTextObject>(Msg::KEYCONFIG_SET_LEAK_TITLE),
-                                                   body, ScrollDialogView::TextSize::Large),
-              Alive([this] {
+    AddScreen(LeakDialog(*check, m_title), Alive([this] {
                   // Save or back led here; neither goes on, so both looks are let go.
                   m_keyConfigView->SelectSaveButton(false);
                   m_keyConfigView->SelectBackButton(false);

@@ -5,21 +5,20 @@
 #include <string>
 #include <vector>
 
+#include "config/ConfigMenuScreen.h"
 #include "config/KeyConfigView.h"
 #include "config/KeyConfigWork.h"
-#include "frame/GameScreenBase.h"
 #include "input/GameInputManager.h"
 #include "save/SystemSave.h"
 
-class DescriptionSetTextWork;
-class FadeView;
+struct SubMenuWork;
 
 // The key configuration screen: for each button of the on-screen pad, which
 // game key it sends. It edits a work copy of the saved key maps, shows every
 // change at once and writes the copy into the settings only when the user
 // confirms a save. A full-screen menu (fades in and out); the manual opens it
 // with its own title and tab.
-class KeyConfigScreen : public GameScreenBase {
+class KeyConfigScreen : public ConfigMenuScreen<KeyConfigScreen, KeyConfigView> {
 public:
     using Key = GameInputManager::Key;
     using Tab = KeyConfigView::Tab;
@@ -64,24 +63,27 @@ public:
     // The text of the missing-key dialog's body for `check`.
     static std::string LeakText(const KeyCheckWork& check, SystemSave::GameTitle title);
 
+    // What the extended key configuration shares with this screen:
+    // the `required` keys that no button of `vPad` sends (none missing: no
+    // result);
+    static std::optional<KeyCheckWork> MissingKeys(const SystemSave::KeyMap* vPad, const std::vector<Key>& required);
+    // the missing-key dialog for `check`, its body built again whenever it is
+    // drawn (so it follows the language);
+    static std::shared_ptr<GameScreenBase> LeakDialog(const KeyCheckWork& check, SystemSave::GameTitle title);
+    // the pick-one list of `keys` named for `title`, opened on the key that
+    // `button` sends in `map` (on the first entry when the list lacks it).
+    static std::shared_ptr<SubMenuWork> KeyListWork(const std::vector<Key>& keys, const SystemSave::KeyMap* map,
+                                                    SystemSave::ButtonId button, SystemSave::GameTitle title);
+
     const std::shared_ptr<KeyConfigView>& View() const { return m_keyConfigView; }
     const std::shared_ptr<KeyConfigWork>& WorkCopy() const { return m_keyConfigWork; }
     bool IsDataUpdate() const { return m_dataUpdate; }
     SystemSave::GameTitle GetTitle() const { return m_title; }
 
 protected:
-    std::vector<ViewType> GetBindViewList() override;
     void Start() override;
-    bool StartWait() override;
-    void UpdateFirst() override;
-    void End() override;
-    bool EndWait() override;
-    void Release() override {}
 
 private:
-    // A callback that runs `f` only while this screen exists.
-    template <class F>
-    std::function<void()> Alive(F f);
     void SetButtonsEnabled();
     void OpenKeyList(int index);
     void ApplyChosenKey(int index, SystemSave::ButtonId button, Key chosen);
@@ -91,12 +93,10 @@ private:
     // Stores a copy of the work copy into the settings and writes them.
     void Save();
 
-    std::shared_ptr<FadeView> m_fadeView;
     std::shared_ptr<KeyConfigView> m_keyConfigView;
     std::shared_ptr<KeyConfigWork> m_keyConfigWork;
     bool m_dataUpdate = false;
     Tab m_startTab = Tab::_Count;
     std::shared_ptr<Work> m_work;
     SystemSave::GameTitle m_title;
-    std::shared_ptr<DescriptionSetTextWork> m_descriptionWork;
 };

@@ -1,14 +1,6 @@
 #include "config/KeyConfigSteamScreen.h"
 
-#include <algorithm>
-#include <cstdio>
-
 #include "config/KeyConfigView.h"
-#include "frame/DescriptionView.h"
-#include "frame/DialogScreen.h"
-#include "frame/FadeView.h"
-#include "frame/MessageManager.h"
-#include "frame/ScrollDialog.h"
 #include "frame/SubMenu.h"
 #include "frame/TextObject.h"
 #include "input/GamePadInput.h"
@@ -23,8 +15,6 @@ using Tab = KeyConfigSteamView::eTab;
 using State = KeyConfigSteamScreen::eState;
 
 namespace {
-
-constexpr float kFadeTime = 0.4f;
 
 SystemSaveData* Record() { return SaveDataManager::SystemSaveData(); }
 
@@ -67,61 +57,27 @@ KeyConfigSteamScreen::KeyConfigSteamScreen(SystemSave::GameTitle title, eTab sta
     (void)startTab;
 }
 
-template <class F>
-std::function<void()> KeyConfigSteamScreen::Alive(F f)
-{
-    return [token = Token(), f = std::move(f)]() mutable {
-        if (!token.expired()) f();
-    };
-}
-
-std::vector<ViewType> KeyConfigSteamScreen::GetBindViewList()
-{
-    return {ViewTypeOf<FadeView>(), ViewTypeOf<KeyConfigSteamView>()};
-}
-
 // ---- life cycle --------------------------------------------------------------------------
 
 void KeyConfigSteamScreen::Start()
 {
-    m_descriptionWork = ViewBase::OpenDescription(this, std::make_shared<MenuMessageTextObject>(Msg::KEYCONFIGSTEAM_HELP));
-    m_fadeView = GetView<FadeView>();
-    m_keyConfigSteamView = GetView<KeyConfigSteamView>();
-    if (!m_keyConfigSteamView || !m_keyConfigSteamView->Collection()) {
-        // Nothing can be shown or answered without the layout: leave at once.
-        std::fprintf(stderr, "error: the key configuration closes: its layout \"UI/KeyConfigSteam\" is not loaded\n");
-        CloseScreen();
+    if (!OpenView(m_keyConfigSteamView, std::make_shared<MenuMessageTextObject>(Msg::KEYCONFIGSTEAM_HELP),
+                  "the key configuration", "UI/KeyConfigSteam"))
         return;
-    }
-    m_keyConfigSteamView->SetDescriptionWork(m_descriptionWork);
     m_keyConfigSteamView->SetActive(true);
     const SystemSaveData* record = Record();
     m_keyConfigWork = KeyConfigWork::CopyOf(record ? record->KeyConfig.get() : nullptr);
     m_keyConfigSteamView->Setup(m_startTab, m_title, m_keyConfigWork);
-    if (m_fadeView) m_fadeView->FadeIn(kFadeTime);
+    FadeIn();
 }
-
-bool KeyConfigSteamScreen::StartWait() { return m_fadeView && m_fadeView->IsFading(); }
 
 void KeyConfigSteamScreen::UpdateFirst()
 {
     if (!m_keyConfigSteamView) return;
-    m_keyConfigSteamView->SetInteractable(true);
-    m_keyConfigSteamView->AddListener([this](Label label, int index) { OnClick(label, index); });
+    ConfigMenuScreen::UpdateFirst();  // interactable, clicks to OnClick
     m_keyConfigSteamView->UpdateFirst();
     m_state = State::Idle;
 }
-
-void KeyConfigSteamScreen::End()
-{
-    if (m_keyConfigSteamView) {
-        m_keyConfigSteamView->RemoveAllListeners();
-        m_keyConfigSteamView->SetInteractable(false);
-    }
-    if (m_fadeView) m_fadeView->FadeOut(kFadeTime);
-}
-
-bool KeyConfigSteamScreen::EndWait() { return m_fadeView && m_fadeView->IsFading(); }
 
 void KeyConfigSteamScreen::Release()
 {
@@ -277,33 +233,29 @@ void KeyConfigSteamScreen::OnClick(Label label, int index)
 void KeyConfigSteamScreen::SaveFlow()
 {
     if (KeyCheckAndDialog()) return;
-    DialogScreen::CreateDialog(this, "", MessageManager::GetText(Msg::KEYCONFIG_SAVE_CONFIRM), DialogButtonSet::YesNo,
-                               [this, token = Token()](DialogButtonId answer) {
-                                   if (token.expired()) return;
-                                   KeyConfigSteamView& view = *m_keyConfigSteamView;
-                                   if (answer == DialogButtonId::Positive) view.SaveViewData(view.GetTab());
-                                   view.SelectSaveButton(false);
-                                   view.SetInteractable(true);
-                               });
+    AskYesNo(Msg::KEYCONFIG_SAVE_CONFIRM, [this](bool yes) {
+        KeyConfigSteamView& view = *m_keyConfigSteamView;
+        if (yes) view.SaveViewData(view.GetTab());
+        view.SelectSaveButton(false);
+        view.SetInteractable(true);
+    });
 }
 
 void KeyConfigSteamScreen::ResetFlow()
 {
-    DialogScreen::CreateDialog(this, "", MessageManager::GetText(Msg::KEYCONFIG_RESET_CONFIRM), DialogButtonSet::YesNo,
-                               [this, token = Token()](DialogButtonId answer) {
-                                   if (token.expired()) return;
-                                   KeyConfigSteamView& view = *m_keyConfigSteamView;
-                                   if (answer == DialogButtonId::Positive) {
-                                       if (view.GetTab() == Tab::VPad) {
-                                           m_keyConfigWork->VPad = KeyConfigDefault::GetDefaultVPad(true).Own();
-                                           view.SetKeyConfigWork(m_keyConfigWork);
-                                           view.SetTab(Tab::VPad, true);
-                                       }
-                                       view.ResetKeyConfig(view.GetTab());
-                                   }
-                                   view.SelectResetButton(false);
-                                   view.SetInteractable(true);
-                               });
+    AskYesNo(Msg::KEYCONFIG_RESET_CONFIRM, [this](bool yes) {
+        KeyConfigSteamView& view = *m_keyConfigSteamView;
+        if (yes) {
+            if (view.GetTab() == Tab::VPad) {
+                m_keyConfigWork->VPad = KeyConfigDefault::GetDefaultVPad(true).Own();
+                view.SetKeyConfigWork(m_keyConfigWork);
+                view.SetTab(Tab::VPad, true);
+            }
+            view.ResetKeyConfig(view.GetTab());
+        }
+        view.SelectResetButton(false);
+        view.SetInteractable(true);
+    });
 }
 
 void KeyConfigSteamScreen::TabFlow(int index)
@@ -320,15 +272,13 @@ void KeyConfigSteamScreen::TabFlow(int index)
         return;
     }
     view.SetInteractable(false);
-    DialogScreen::CreateDialog(this, "", MessageManager::GetText(Msg::KEYCONFIG_SAVE_CONFIRM), DialogButtonSet::YesNo,
-                               [this, next, token = Token()](DialogButtonId answer) {
-                                   if (token.expired()) return;
-                                   KeyConfigSteamView& v = *m_keyConfigSteamView;
-                                   if (answer == DialogButtonId::Positive) v.SaveViewData(v.GetTab());
-                                   v.SetTab(next, true);
-                                   v.SelectResetButton(false);
-                                   v.SetInteractable(true);
-                               });
+    AskYesNo(Msg::KEYCONFIG_SAVE_CONFIRM, [this, next](bool yes) {
+        KeyConfigSteamView& v = *m_keyConfigSteamView;
+        if (yes) v.SaveViewData(v.GetTab());
+        v.SetTab(next, true);
+        v.SelectResetButton(false);
+        v.SetInteractable(true);
+    });
 }
 
 void KeyConfigSteamScreen::BackFlow(bool saveEnabled)
@@ -338,33 +288,21 @@ void KeyConfigSteamScreen::BackFlow(bool saveEnabled)
         return;
     }
     if (KeyCheckAndDialog()) return;
-    DialogScreen::CreateDialog(this, "", MessageManager::GetText(Msg::KEYCONFIG_SAVE_CONFIRM), DialogButtonSet::YesNo,
-                               [this, token = Token()](DialogButtonId answer) {
-                                   if (token.expired()) return;
-                                   KeyConfigSteamView& view = *m_keyConfigSteamView;
-                                   if (answer == DialogButtonId::Positive) view.SaveViewData(view.GetTab());
-                                   view.SelectBackButton(false);
-                                   view.SetInteractable(true);
-                                   CloseScreen();
-                               });
+    AskYesNo(Msg::KEYCONFIG_SAVE_CONFIRM, [this](bool yes) {
+        KeyConfigSteamView& view = *m_keyConfigSteamView;
+        if (yes) view.SaveViewData(view.GetTab());
+        view.SelectBackButton(false);
+        view.SetInteractable(true);
+        CloseScreen();
+    });
 }
 
 void KeyConfigSteamScreen::PickListFlow(int row)
 {
     KeyConfigSteamView& view = *m_keyConfigSteamView;
     const SystemSave::ButtonId button = view.GetButtonId(row);
-    K current = K::None;
-    if (const auto& map = view.GetVPadConfig()) {
-        auto it = map->find(button);
-        if (it != map->end()) current = it->second;
-    }
-    auto work = std::make_shared<SubMenuWork>();
-    work->title = std::make_shared<MenuMessageTextObject>(Msg::KEYCONFIG_SUB_MENU_TITLE);
-    for (K key : VirtualPadKeyDatas)
-        work->buttons.push_back(
-            std::make_shared<MenuMessageTextObject>(KeyConfigView::GetControlText(key, m_title, KeyConfigView::TextType::Default)));
-    auto at = std::find(VirtualPadKeyDatas.begin(), VirtualPadKeyDatas.end(), current);
-    work->selectIndex = at == VirtualPadKeyDatas.end() ? 0 : static_cast<int>(at - VirtualPadKeyDatas.begin());
+    std::shared_ptr<SubMenuWork> work =
+        KeyConfigScreen::KeyListWork(VirtualPadKeyDatas, view.GetVPadConfig().get(), button, m_title);
     AddScreen(std::make_shared<SubMenuScreen>(work), Alive([this, row, button, work] {
                   KeyConfigSteamView& v = *m_keyConfigSteamView;
                   const int chosen = work->selectIndex;
@@ -385,14 +323,7 @@ void KeyConfigSteamScreen::PickListFlow(int row)
 
 std::optional<KeyConfigSteamScreen::KeyCheckWork> KeyConfigSteamScreen::KeyCheck() const
 {
-    KeyCheckWork check;
-    const SystemSave::KeyMap* map = m_keyConfigWork ? m_keyConfigWork->VPad.get() : nullptr;
-    for (K key : RequiredKeys) {
-        const bool sent = map && std::any_of(map->begin(), map->end(), [key](const auto& e) { return e.second == key; });
-        if (!sent) check.vPad.push_back(key);
-    }
-    if (check.vPad.empty()) return std::nullopt;
-    return check;
+    return KeyConfigScreen::MissingKeys(m_keyConfigWork ? m_keyConfigWork->VPad.get() : nullptr, RequiredKeys);
 }
 
 bool KeyConfigSteamScreen::KeyCheckAndDialog()
@@ -400,12 +331,7 @@ bool KeyConfigSteamScreen::KeyCheckAndDialog()
     std::optional<KeyCheckWork> check = KeyCheck();
     if (!check) return false;
     m_keyConfigSteamView->SetInteractable(false);
-    // Built again whenever it is drawn, so it follows the language.
-    auto body = std::make_shared<FuncTextObject>(
-        [check = *check, title = m_title]() -> std::optional<std::string> { return KeyConfigScreen::LeakText(check, title); });
-    AddScreen(std::make_shared<ScrollDialogScreen>(std::make_shared<MenuMessageTextObject>(Msg::KEYCONFIG_SET_LEAK_TITLE),
-                                                   body, ScrollDialogView::TextSize::Large),
-              Alive([this] {
+    AddScreen(KeyConfigScreen::LeakDialog(*check, m_title), Alive([this] {
                   // Save or back led here; neither goes on, so both looks are let go.
                   m_keyConfigSteamView->SelectSaveButton(false);
                   m_keyConfigSteamView->SelectBackButton(false);

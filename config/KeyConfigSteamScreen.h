@@ -11,12 +11,8 @@
 #include "config/KeyConfigScreen.h"
 #include "config/KeyConfigSteamView.h"
 #include "config/KeyConfigWork.h"
-#include "frame/GameScreenBase.h"
 #include "input/GameInputManager.h"
 #include "save/SystemSave.h"
-
-class DescriptionSetTextWork;
-class FadeView;
 
 // The extended key configuration: three sets of bindings, one per tab of its
 // view. On the keyboard and controller tabs a row click starts a capture
@@ -27,7 +23,7 @@ class FadeView;
 // back ask first; saving, every tab switch and leaving with unsaved changes
 // are held back while a game key has no virtual pad button. A full-screen
 // menu (fades in and out). No screen of the application opens it.
-class KeyConfigSteamScreen : public GameScreenBase {
+class KeyConfigSteamScreen : public ConfigMenuScreen<KeyConfigSteamScreen, KeyConfigSteamView> {
 public:
     using Key = GameInputManager::Key;
     using Label = KeyConfigSteamView::Label;
@@ -89,18 +85,12 @@ public:
     SystemSave::GameTitle GetTitle() const { return m_title; }
 
 protected:
-    std::vector<ViewType> GetBindViewList() override;
     void Start() override;
-    bool StartWait() override;
     void UpdateFirst() override;
     void Update() override;
-    void End() override;
-    bool EndWait() override;
     void Release() override;
 
 private:
-    template <class F>
-    std::function<void()> Alive(F f);
     void UpdateWaitInput();
     void UpdateKeyConfig();
     void StartCapture(Key key);
@@ -112,9 +102,7 @@ private:
     void BackFlow(bool saveEnabled);
     void PickListFlow(int row);
 
-    std::shared_ptr<FadeView> m_fadeView;
     std::shared_ptr<KeyConfigSteamView> m_keyConfigSteamView;
-    std::shared_ptr<DescriptionSetTextWork> m_descriptionWork;
     SystemSave::GameTitle m_title;
     eTab m_startTab = eTab::_Count;
     eState m_state = eState::None;

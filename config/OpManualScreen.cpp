@@ -1,69 +1,23 @@
 #include "config/OpManualScreen.h"
 
-#include <cstdio>
-
 #include "config/KeyConfigScreen.h"
-#include "frame/DescriptionView.h"
-#include "frame/FadeView.h"
 #include "frame/TextObject.h"
 #include "save/SaveDataManager.h"
 
 using P = SystemSave::KeyPreset;
 using Tab = OpManualView::Tab;
 
-namespace {
-constexpr float kFadeTime = 0.4f;
-}  // namespace
-
-template <class F>
-std::function<void()> OpManualScreen::Alive(F f)
-{
-    return [token = Token(), f = std::move(f)]() mutable {
-        if (!token.expired()) f();
-    };
-}
-
-std::vector<ViewType> OpManualScreen::GetBindViewList() { return {ViewTypeOf<FadeView>(), ViewTypeOf<OpManualView>()}; }
-
 void OpManualScreen::Start()
 {
-    m_descriptionWork =
-        ViewBase::OpenDescription(this, std::make_shared<MenuMessageTextObject>(MenuMessage::Label::OPMANUAL_HELP));
-    m_fadeView = GetView<FadeView>();
-    m_opManualView = GetView<OpManualView>();
-    if (!m_opManualView || !m_opManualView->Collection()) {
-        // Nothing can be shown or answered without the layout: leave at once.
-        std::fprintf(stderr, "error: the operation manual closes: its layout \"UI/OpManual\" is not loaded\n");
-        CloseScreen();
+    if (!OpenView(m_opManualView, std::make_shared<MenuMessageTextObject>(MenuMessage::Label::OPMANUAL_HELP),
+                  "the operation manual", "UI/OpManual"))
         return;
-    }
-    m_opManualView->SetDescriptionWork(m_descriptionWork);
     m_opManualView->SetActive(true);
     const SystemSaveData* record = SaveDataManager::SystemSaveData();
     m_opManualView->Setup(m_title, Tab::Handheld, record ? record->KeyPresetDual : P::User, P::User,
                           record ? record->KeyPresetVPad : P::User);
-    if (m_fadeView) m_fadeView->FadeIn(kFadeTime);
+    FadeIn();
 }
-
-bool OpManualScreen::StartWait() { return m_fadeView && m_fadeView->IsFading(); }
-
-void OpManualScreen::UpdateFirst()
-{
-    if (!m_opManualView) return;
-    m_opManualView->SetInteractable(true);
-    m_opManualView->AddListener([this](Label label, int index) { OnClick(label, index); });
-}
-
-void OpManualScreen::End()
-{
-    if (m_opManualView) {
-        m_opManualView->RemoveAllListeners();
-        m_opManualView->SetInteractable(false);
-    }
-    if (m_fadeView) m_fadeView->FadeOut(kFadeTime);
-}
-
-bool OpManualScreen::EndWait() { return m_fadeView && m_fadeView->IsFading(); }
 
 void OpManualScreen::OnClick(Label label, int index)
 {

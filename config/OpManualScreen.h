@@ -1,15 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <memory>
-#include <vector>
 
+#include "config/ConfigMenuScreen.h"
 #include "config/OpManualView.h"
-#include "frame/GameScreenBase.h"
 #include "save/SystemSave.h"
-
-class DescriptionSetTextWork;
-class FadeView;
 
 // The operation manual: what each button of the on-screen pad does in the
 // title being played, under the key preset in force; the user switches the
@@ -18,7 +13,7 @@ class FadeView;
 // settings record at once (a running game screen re-places its pad when it
 // sees the change) and into the file when the user leaves the manual. A
 // full-screen menu (fades in and out).
-class OpManualScreen : public GameScreenBase {
+class OpManualScreen : public ConfigMenuScreen<OpManualScreen, OpManualView> {
 public:
     using Label = OpManualView::Label;
 
@@ -34,23 +29,13 @@ public:
     SystemSave::GameTitle GetTitle() const { return m_title; }
 
 protected:
-    std::vector<ViewType> GetBindViewList() override;
     void Start() override;
-    bool StartWait() override;
-    void UpdateFirst() override;
-    void End() override;
-    bool EndWait() override;
-    void Release() override {}
 
 private:
-    template <class F>
-    std::function<void()> Alive(F f);
     void BackRoad();
     void KeyConfigRoad();
 
-    std::shared_ptr<FadeView> m_fadeView;
     std::shared_ptr<OpManualView> m_opManualView;
     bool m_dataUpdate = false;
     SystemSave::GameTitle m_title;
-    std::shared_ptr<DescriptionSetTextWork> m_descriptionWork;
 };
