@@ -224,6 +224,19 @@ protected:
         return core ? static_cast<long long>(core->GetExecutedInstructions()) : -1;
     }
 
+    // Runs until the host is gone; whether the core ran past `executed`
+    // instructions meanwhile.
+    bool CoreRanUntilHostGone(long long executed)
+    {
+        bool ran = false;
+        StepUntil([&] {
+            if (!GbEmulator::IsExist()) return true;
+            ran = ran || Executed() != executed;
+            return false;
+        });
+        return ran;
+    }
+
     // Files of the data folder.
     std::string Path(const std::string& relative) const { return data + "/" + relative; }
     std::optional<Bytes> ReadFile(const std::string& relative) const

@@ -7,8 +7,9 @@
 #include "frame/ScreenRegistry.h"
 
 // A maker registered under a name for a test's time, then taken out. A boot
-// registers the application's own makers again, so the fixture puts these
-// back over them right after it (the newest of a name wins).
+// registers the application's own makers again, so MenusFixture's
+// BootToMainTitle puts these back over them right after it (the newest of a
+// name wins).
 class TestMakerBase {
 public:
     static void ApplyAll()
