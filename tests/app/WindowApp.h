@@ -18,6 +18,8 @@
 #include "platform/TypeName.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/ui/RectTransform.h"
+#include "tests/AppTest.h"
+#include "tests/WindowShot.h"
 
 // The application in the SDL window, in this process, as app::HeadlessApp
 // builds it on the headless back end: the same registration and boot on an
@@ -27,7 +29,9 @@
 // frame. Run it under SDL's off-screen driver.
 class WindowApp {
 public:
-    WindowApp(int width, int height, const std::string& data, const std::string& assets = GB_SOURCE_DIR "/assets")
+    // `options` are the start options the registration takes (--open ...).
+    WindowApp(int width, int height, const std::string& data, const std::string& assets = GB_SOURCE_DIR "/assets",
+              const app::Options& options = {})
         : m_oldData(platform::DataFolder::PersistentPath()), m_oldCache(platform::DataFolder::CachePath())
     {
         platform::SdlBackend::Options so;
@@ -40,7 +44,7 @@ public:
         app::SetAssetsPath(assets);
         platform::AchievementService::Begin(true);
         m_engine = std::make_unique<platform::Engine>(std::move(backend));
-        app::RegisterApplication(*m_engine);
+        app::RegisterApplication(*m_engine, options);
         m_engine->Boot(app::FirstScene);
     }
     ~WindowApp()
@@ -98,21 +102,13 @@ public:
     template <class T>
     static std::shared_ptr<T> Open()
     {
-        GameScreenManager* manager = GameScreenManager::instance();
-        if (!manager) return nullptr;
-        for (const auto& c : manager->Containers())
-            if (c->m_state != GameScreenManager::eScreenState::Final)
-                if (auto s = std::dynamic_pointer_cast<T>(c->m_screen)) return s;
-        return nullptr;
+        return OpenScreen<T>();
     }
     // The shared view of a type while some screen holds it.
     template <class TView>
     static std::shared_ptr<TView> Shared()
     {
-        if (ViewManager::BindCount(ViewTypeOf<TView>()) <= 0) return nullptr;
-        auto view = ViewManager::Bind<TView>();
-        ViewManager::Unbind<TView>();
-        return view;
+        return SharedView<TView>();
     }
 
     // Window pixels (from the top-left corner) of the centre of a control.
@@ -147,15 +143,7 @@ public:
             ADD_FAILURE() << "no picture " << file;
             return nullptr;
         }
-        const auto bytes = platform::DataFolder::ReadFile(file, 64 << 20);
-        if (!bytes) {
-            ADD_FAILURE() << "no file " << file;
-            return nullptr;
-        }
-        std::string error;
-        auto picture = platform::Texture2D::DecodePng(*bytes, error);
-        if (!picture) ADD_FAILURE() << file << ": " << error;
-        return picture;
+        return ReadPicture(file);
     }
 
     platform::Engine& Engine() { return *m_engine; }
@@ -166,21 +154,3 @@ private:
     platform::SdlBackend* m_window;
     std::unique_ptr<platform::Engine> m_engine;
 };
-
-// A picture's pixel at (x, y) from the top-left corner (the rows are stored bottom up).
-inline platform::Color32 PixelAt(const platform::Texture2D& picture, int x, int y)
-{
-    return picture.GetPixel(x, picture.Height() - 1 - y);
-}
-
-// True when `c` is `rgb` within `tolerance` per channel.
-inline ::testing::AssertionResult Near(platform::Color32 c, std::uint32_t rgb, int tolerance = 6)
-{
-    const int want[3] = {static_cast<int>(rgb >> 16 & 0xFF), static_cast<int>(rgb >> 8 & 0xFF), static_cast<int>(rgb & 0xFF)};
-    const int got[3] = {c.r, c.g, c.b};
-    for (int i = 0; i < 3; ++i)
-        if (std::abs(got[i] - want[i]) > tolerance)
-            return ::testing::AssertionFailure() << "(" << got[0] << ", " << got[1] << ", " << got[2] << ") is not (" << want[0]
-                                                 << ", " << want[1] << ", " << want[2] << ")";
-    return ::testing::AssertionSuccess();
-}

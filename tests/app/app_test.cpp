@@ -18,6 +18,7 @@
 #include "platform/TempDataFolder.h"
 #include "platform/Texture.h"
 #include "tests/RunCommand.h"
+#include "tests/WindowShot.h"
 
 namespace {
 
@@ -73,20 +74,6 @@ TEST(AppExecutable, GameOpensTheGameAfterTheBootAndResumeSaysWhenThereIsNothingT
     EXPECT_NE(r.output.find("no suspend file \"Wtb3/Wtb3.qsv\" to resume"), std::string::npos) << r.output;
 }
 
-// The picture in a PNG file, or none (with the reason in the test's output).
-std::shared_ptr<platform::Texture2D> ReadPicture(const std::string& file)
-{
-    const auto bytes = platform::DataFolder::ReadFile(file, 64 << 20);
-    if (!bytes) {
-        ADD_FAILURE() << "no file " << file;
-        return nullptr;
-    }
-    std::string error;
-    auto picture = platform::Texture2D::DecodePng(*bytes, error);
-    if (!picture) ADD_FAILURE() << file << ": " << error;
-    return picture;
-}
-
 TEST(AppExecutable, HeadlessScreenshotsAreThePicturesOfTheirFrames)
 {
     platform::TempDataFolder scratch;
@@ -120,13 +107,8 @@ TEST(AppExecutable, HeadlessScreenshotsAreThePicturesOfTheirFrames)
         << r.output;
 }
 
-// SDL's video drivers keep allocations of the libraries they load until the
-// process ends, so the window runs without the leak check of a sanitizer build.
-Result RunWindow(const std::string& args)
-{
-    return RunCommand(std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '") +
-                      GB_APP_PATH + "' " + args);
-}
+// The application in the off-screen window.
+Result RunWindow(const std::string& args) { return RunInWindow(GB_APP_PATH, args); }
 
 TEST(AppExecutable, TheWindowTakesTheSameOptions)
 {

@@ -9,6 +9,7 @@
 #include "platform/DataFolder.h"
 #include "platform/TempDataFolder.h"
 #include "tests/RunCommand.h"
+#include "tests/WindowShot.h"
 
 namespace {
 
@@ -57,10 +58,9 @@ TEST(StartupTime, TheWindowPrintsTheLineAfterItsFirstFrameAndShowsThatFrame)
 #endif
     platform::TempDataFolder scratch;
     const std::string shot = scratch.Root() + "/first.png";
-    const CommandResult r = RunCommand(
-        std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '") + GB_APP_PATH +
-        "' --startup-time --size 320x180 --data '" + scratch.Root() + "/data' --assets '" GB_SOURCE_DIR
-        "/assets' --screenshot '" + shot + "@0'");
+    const CommandResult r = RunInWindow(GB_APP_PATH, "--startup-time --size 320x180 --data '" + scratch.Root() +
+                                                         "/data' --assets '" GB_SOURCE_DIR "/assets' --screenshot '" +
+                                                         shot + "@0'");
     ASSERT_EQ(r.code, 0) << r.output;
     // Only that the line is there: the figure itself is measured apart (bench/README.md).
     EXPECT_GE(Milliseconds(r.output), 0) << r.output;

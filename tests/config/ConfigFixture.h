@@ -8,49 +8,35 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Application.h"
-#include "app/HeadlessApp.h"
 #include "app/Options.h"
 #include "config/KeyConfigScreen.h"
 #include "config/KeyConfigSteamScreen.h"
 #include "config/OpManualMenuScreen.h"
 #include "config/OpManualScreen.h"
 #include "frame/DialogScreen.h"
-#include "frame/GameScreenManager.h"
 #include "frame/ScrollDialog.h"
 #include "frame/SubMenu.h"
-#include "frame/ViewManager.h"
 #include "input/GameInputManager.h"
 #include "platform/DataFolder.h"
 #include "platform/TempDataFolder.h"
-#include "platform/assets/AssetLoader.h"
-#include "platform/ui/RectTransform.h"
 #include "save/SaveDataManager.h"
+#include "tests/AppTest.h"
 
 // The application on the headless back end with the stand-in assets, started
 // with --open on one of the configuration screens over a data folder that
 // outlives a restart. Touches land on controls' centres, menu keys come from
 // the scripted provider, the back key is the platform's (Escape).
-class ConfigFixture : public ::testing::Test {
+class ConfigFixture : public AppTest {
 protected:
     using Key = GameInputManager::Key;
     using O = SystemManager::ScreenOrientation;
     using B = SystemSave::ButtonId;
 
-    void SetUp() override { app::SetAssetsPath(GB_SOURCE_DIR "/assets"); }
-    void TearDown() override
-    {
-        application.reset();
-        platform::AssetLoader::ClearInjectedFailures();
-    }
-
     std::string DataFolder() const { return scratch.Root() + "/data"; }
 
-    // Boots with `--open screen` (and `--title`, when given) and runs until
-    // the screen has faded in and takes input, or until the run ends.
-    // `before` changes the settings in memory before the screen starts.
-    void Open(const std::string& screen, int width = 960, int height = 540, int title = -1,
-              const std::function<void(SystemSaveData&)>& before = {})
+    // Boots on a screen of that size over the test's data folder, with
+    // `--open screen` unless `screen` is empty (then on the logo screen).
+    void Start(const std::string& screen, int width, int height, int title = -1)
     {
         application.reset();
         app::Options options;
@@ -60,6 +46,15 @@ protected:
         options.height = height;
         options.data = DataFolder();
         application = std::make_unique<app::HeadlessApp>(options);
+    }
+
+    // Boots with `--open screen` (and `--title`, when given) and runs until
+    // the screen has faded in and takes input, or until the run ends.
+    // `before` changes the settings in memory before the screen starts.
+    void Open(const std::string& screen, int width = 960, int height = 540, int title = -1,
+              const std::function<void(SystemSaveData&)>& before = {})
+    {
+        Start(screen, width, height, title);
         running = true;
         if (before) {
             ASSERT_NE(SaveDataManager::SystemSaveData(), nullptr);
@@ -75,12 +70,7 @@ protected:
     template <class F>
     void WriteSettings(F change)
     {
-        application.reset();
-        app::Options options;
-        options.width = 960;
-        options.height = 540;
-        options.data = DataFolder();
-        application = std::make_unique<app::HeadlessApp>(options);
+        Start("", 960, 540);
         ASSERT_TRUE(application->Step(2));
         change(*SaveDataManager::SystemSaveData());
         ASSERT_TRUE(SaveDataManager::SaveSystem());
@@ -130,13 +120,12 @@ protected:
     // A touch at the centre of a control: down in one frame, up in the next.
     void Touch(const platform::Component* control, int holdFrames = 1)
     {
-        ASSERT_NE(control, nullptr);
-        const platform::Rect r = platform::ui::RectOf(control)->WorldRect();
-        const float x = r.x + r.width / 2, y = r.y + r.height / 2;
-        application->GetBackend().TouchDown(0, x, y);
-        Frames(holdFrames);
-        application->GetBackend().TouchUp(0, x, y);
-        Frames(1);
+        Touches().Tap(control, 0, holdFrames);
+    }
+    // Fingers whose frames end with the run.
+    Fingers Touches()
+    {
+        return Fingers(Backend(), [this](int n) { Frames(n); });
     }
     // Keys held for `frames` frames, then let go for one.
     void Press(std::initializer_list<Key> keys, int frames = 1)
@@ -160,11 +149,7 @@ protected:
     template <class T>
     std::shared_ptr<T> Find()
     {
-        GameScreenManager* screens = running ? GameScreenManager::instance() : nullptr;
-        if (!screens) return nullptr;
-        for (const auto& c : screens->Containers())
-            if (auto s = std::dynamic_pointer_cast<T>(c->m_screen); s && !s->IsDead()) return s;
-        return nullptr;
+        return running ? LiveScreen<T>() : nullptr;
     }
     int OpenCount(const std::string& type)
     {
@@ -175,15 +160,6 @@ protected:
         return n;
     }
 
-    // The shared view of a type the common screen holds.
-    template <class TView>
-    std::shared_ptr<TView> Shared()
-    {
-        if (ViewManager::BindCount(ViewTypeOf<TView>()) <= 0) return nullptr;
-        auto view = ViewManager::Bind<TView>();
-        ViewManager::Unbind<TView>();
-        return view;
-    }
     // The modal dialog's text once one is up and takes input; none otherwise.
     std::optional<std::string> DialogText()
     {
@@ -227,6 +203,5 @@ protected:
     }
 
     platform::TempDataFolder scratch;
-    std::unique_ptr<app::HeadlessApp> application;
     bool running = false;
 };

@@ -29,13 +29,7 @@ protected:
     // Boots with --open VPadEditScreen and runs until the editor takes input.
     void OpenEditor(int width = 1920, int height = 1080)
     {
-        application.reset();
-        app::Options options;
-        options.open = "VPadEditScreen";
-        options.width = width;
-        options.height = height;
-        options.data = DataFolder();
-        application = std::make_unique<app::HeadlessApp>(options);
+        Start("VPadEditScreen", width, height);
         running = true;
         WaitForEditor();
     }
@@ -43,12 +37,7 @@ protected:
     // themselves.
     void BootPlain(int width = 1920, int height = 1080)
     {
-        application.reset();
-        app::Options options;
-        options.width = width;
-        options.height = height;
-        options.data = DataFolder();
-        application = std::make_unique<app::HeadlessApp>(options);
+        Start("", width, height);
         running = true;
         Frames(4);
     }
@@ -71,30 +60,11 @@ protected:
     static platform::ui::RectTransform* Rect(const platform::Component* c) { return platform::ui::RectOf(c); }
     static V Place(VPadEdit* part) { return part->RectTrs()->GetLocalPosition(); }
     static float Scale(VPadEdit* part) { return part->RectTrs()->localScale.x; }
-    // The centre of a control on the screen (world space: pixels from the
-    // bottom-left corner).
-    static V Centre(const platform::Component* c)
-    {
-        const platform::Rect r = Rect(c)->WorldRect();
-        return {r.x + r.width / 2, r.y + r.height / 2};
-    }
     static V Body(VPadEdit* part) { return Centre(part->m_select.Get()); }
     static platform::Rect BodyRect(VPadEdit* part) { return Rect(part->m_select.Get())->WorldRect(); }
 
     // One finger down at `from`, moved to `to` in `steps` frames, lifted.
-    void Drag(V from, V to, int steps = 6, int finger = 0)
-    {
-        auto& backend = application->GetBackend();
-        backend.TouchDown(finger, from.x, from.y);
-        Frames(1);
-        for (int i = 1; i <= steps; ++i) {
-            const float t = static_cast<float>(i) / static_cast<float>(steps);
-            backend.TouchMove(finger, from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t);
-            Frames(1);
-        }
-        backend.TouchUp(finger, to.x, to.y);
-        Frames(1);
-    }
+    void Drag(V from, V to, int steps = 6, int finger = 0) { Touches().Drag(from, to, steps, finger); }
     // Touches both controls in the same frames (two fingers).
     void TouchTogether(const platform::Component* a, const platform::Component* b)
     {

@@ -7,23 +7,11 @@
 #include "ConfigFixture.h"
 #include "platform/Texture.h"
 #include "tests/RunCommand.h"
+#include "tests/WindowShot.h"
 
 namespace {
 
-std::vector<std::string> Split(const std::string& line)
-{
-    std::vector<std::string> args;
-    std::string word;
-    for (char c : line + " ") {
-        if (c != ' ') {
-            word += c;
-        } else if (!word.empty()) {
-            args.push_back(word);
-            word.clear();
-        }
-    }
-    return args;
-}
+std::vector<std::string> Split(const std::string& line) { return SplitWords(line); }
 
 TEST(OpenOption, TakesARegisteredScreenAndItsTitle)
 {
@@ -100,24 +88,8 @@ namespace {
 // Pixels of a PNG's left half whose colour is near `want` (within 24 per channel).
 int CountNear(const std::string& file, platform::Color32 want)
 {
-    const auto bytes = platform::DataFolder::ReadFile(file, 64 << 20);
-    if (!bytes) {
-        ADD_FAILURE() << "no file " << file;
-        return 0;
-    }
-    std::string error;
-    auto picture = platform::Texture2D::DecodePng(*bytes, error);
-    if (!picture) {
-        ADD_FAILURE() << file << ": " << error;
-        return 0;
-    }
-    int n = 0;
-    for (int y = 0; y < picture->Height(); ++y)
-        for (int x = 0; x < picture->Width() / 2; ++x) {
-            const platform::Color32 c = picture->GetPixel(x, y);
-            n += std::abs(c.r - want.r) <= 24 && std::abs(c.g - want.g) <= 24 && std::abs(c.b - want.b) <= 24 ? 1 : 0;
-        }
-    return n;
+    const auto picture = ReadPicture(file);
+    return picture ? PixelsNear(*picture, want, 24, picture->Width() / 2) : 0;
 }
 
 TEST(OpenOptionWindow, TheScreensComeUpInTheWindowWithTheMarkerAndPresetBsPicture)
@@ -126,16 +98,13 @@ TEST(OpenOptionWindow, TheScreensComeUpInTheWindowWithTheMarkerAndPresetBsPictur
     GTEST_SKIP() << "built without the window";
 #endif
     platform::TempDataFolder scratch;
-    // SDL's video drivers keep allocations until the process ends: no leak check.
-    const std::string app = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '") +
-                            GB_APP_PATH + "' --size 960x540 --assets '" GB_SOURCE_DIR "/assets' --data '" +
-                            scratch.Root() + "/data' ";
+    const std::string app = "--size 960x540 --assets '" GB_SOURCE_DIR "/assets' --data '" + scratch.Root() + "/data' ";
     const std::string keys = scratch.Root() + "/keys.png", manual = scratch.Root() + "/manual.png";
-    CommandResult r = RunCommand(app + "--frames 60 --open KeyConfigScreen --screenshot '" + keys + "@59'");
+    CommandResult r = RunInWindow(GB_APP_PATH, app + "--frames 60 --open KeyConfigScreen --screenshot '" + keys + "@59'");
     ASSERT_EQ(r.code, 0) << r.output;
     EXPECT_GT(CountNear(keys, {255, 204, 0, 255}), 40);  // the marker's ring on the pad picture
     // The manual with preset B touched: its picture's orange B tag.
-    r = RunCommand(app + "--frames 100 --open OpManualScreen --click 250,405@50 --screenshot '" + manual + "@99'");
+    r = RunInWindow(GB_APP_PATH, app + "--frames 100 --open OpManualScreen --click 250,405@50 --screenshot '" + manual + "@99'");
     ASSERT_EQ(r.code, 0) << r.output;
     EXPECT_GT(CountNear(manual, {230, 110, 70, 255}), 100);
 }

@@ -10,34 +10,15 @@
 #include "platform/DataFolder.h"
 #include "platform/TempDataFolder.h"
 #include "platform/Texture.h"
-#include "tests/RunCommand.h"
+#include "tests/WindowShot.h"
 
 namespace {
 
 // Pixels of a PNG whose colour is within `tolerance` per channel of `want`.
 int CountNear(const std::string& file, platform::Color32 want, int tolerance = 12)
 {
-    const auto bytes = platform::DataFolder::ReadFile(file, 64 << 20);
-    if (!bytes) {
-        ADD_FAILURE() << "no file " << file;
-        return 0;
-    }
-    std::string error;
-    auto picture = platform::Texture2D::DecodePng(*bytes, error);
-    if (!picture) {
-        ADD_FAILURE() << file << ": " << error;
-        return 0;
-    }
-    int n = 0;
-    for (int y = 0; y < picture->Height(); ++y)
-        for (int x = 0; x < picture->Width(); ++x) {
-            const platform::Color32 c = picture->GetPixel(x, y);
-            n += std::abs(c.r - want.r) <= tolerance && std::abs(c.g - want.g) <= tolerance &&
-                         std::abs(c.b - want.b) <= tolerance
-                     ? 1
-                     : 0;
-        }
-    return n;
+    const auto picture = ReadPicture(file);
+    return picture ? PixelsNear(*picture, want, tolerance) : 0;
 }
 
 constexpr platform::Color32 kRow{52, 64, 90, 255};       // a row's face
@@ -58,8 +39,7 @@ TEST(SteamWindow, EachTabThePanelAndTheKeyGuideComeUpInBothOrientations)
     GTEST_SKIP() << "built without the window";
 #endif
     platform::TempDataFolder scratch;
-    const std::string app = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '") +
-                            GB_APP_PATH + "' --assets '" GB_SOURCE_DIR "/assets' --data '" + scratch.Root() + "/data' ";
+    const std::string app = "--assets '" GB_SOURCE_DIR "/assets' --data '" + scratch.Root() + "/data' ";
     const Side sides[] = {
         {"960x540", {"555,35", "715,35", "875,35"}, "270,127", "875,35"},
         {"540x960", {"100,100", "270,100", "440,100"}, "270,162", "355,100"},
@@ -69,7 +49,7 @@ TEST(SteamWindow, EachTabThePanelAndTheKeyGuideComeUpInBothOrientations)
         const std::string keyboard = dir + "-keyboard.png", controller = dir + "-controller.png", pad = dir + "-pad.png",
                           panel = dir + "-panel.png", guide = dir + "-guide.png", guidePad = dir + "-guide-pad.png";
         const std::string size = std::string("--size ") + s.size + " ";
-        CommandResult r = RunCommand(app + size + "--frames 150 --open KeyConfigSteamScreen --click " + s.tabs[0] +
+        CommandResult r = RunInWindow(GB_APP_PATH, app + size + "--frames 150 --open KeyConfigSteamScreen --click " + s.tabs[0] +
                                      "@50 --screenshot '" + keyboard + "@70' --click " + s.tabs[1] + "@72 --screenshot '" +
                                      controller + "@95' --click " + s.tabs[2] + "@97 --screenshot '" + pad +
                                      "@120' --click " + s.tabs[0] + "@122 --click " + s.row + "@130 --screenshot '" + panel +
@@ -83,7 +63,7 @@ TEST(SteamWindow, EachTabThePanelAndTheKeyGuideComeUpInBothOrientations)
         EXPECT_GT(CountNear(panel, kPanel, 2), 20000) << s.size;  // "press a key"
         EXPECT_LT(CountNear(keyboard, kPanel, 2), 1000) << s.size;
 
-        r = RunCommand(app + size + "--frames 100 --open OpManualMenuScreen --screenshot '" + guide + "@60' --click " +
+        r = RunInWindow(GB_APP_PATH, app + size + "--frames 100 --open OpManualMenuScreen --screenshot '" + guide + "@60' --click " +
                        s.guideTab + "@62 --screenshot '" + guidePad + "@90'");
         ASSERT_EQ(r.code, 0) << r.output;
         EXPECT_GT(CountNear(guide, kRow), 15000) << s.size;

@@ -22,13 +22,7 @@ protected:
     // it came up.
     void OpenWatchingTheCursorSound(int width = 1920, int height = 1080)
     {
-        application.reset();
-        app::Options options;
-        options.open = "VPadEditScreen";
-        options.width = width;
-        options.height = height;
-        options.data = DataFolder();
-        application = std::make_unique<app::HeadlessApp>(options);
+        Start("VPadEditScreen", width, height);
         running = true;
         StepUntil([&] {
             cursorWhileOpening = std::max(cursorWhileOpening, Sounding(MenuSeType::Cursor));

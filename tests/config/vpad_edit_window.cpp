@@ -9,22 +9,14 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Application.h"
 #include "app/Options.h"
 #include "config/VPadEditScreen.h"
 #include "frame/DialogScreen.h"
-#include "frame/GameScreenManager.h"
 #include "frame/MessageManager.h"
-#include "frame/ViewManager.h"
-#include "platform/AchievementService.h"
-#include "platform/DataFolder.h"
-#include "platform/Engine.h"
 #include "platform/TempDataFolder.h"
-#include "platform/Texture.h"
-#include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlEventQueue.h"
-#include "platform/ui/RectTransform.h"
-#include "tests/RunCommand.h"
+#include "tests/WindowShot.h"
+#include "tests/app/WindowApp.h"
 
 namespace {
 
@@ -34,34 +26,17 @@ using V = platform::Vector2;
 template <class T>
 std::shared_ptr<T> Find()
 {
-    GameScreenManager* screens = GameScreenManager::instance();
-    if (!screens) return nullptr;
-    for (const auto& c : screens->Containers())
-        if (auto s = std::dynamic_pointer_cast<T>(c->m_screen); s && !s->IsDead()) return s;
-    return nullptr;
+    return LiveScreen<T>();
 }
 
 // The colour of a picture's pixel at a screen position (from the bottom-left).
 platform::Color32 PixelAt(const std::string& file, V at)
 {
-    const auto bytes = platform::DataFolder::ReadFile(file, 64 << 20);
-    if (!bytes) {
-        ADD_FAILURE() << "no picture " << file;
-        return {};
-    }
-    std::string error;
-    auto picture = platform::Texture2D::DecodePng(*bytes, error);
-    if (!picture) {
-        ADD_FAILURE() << file << ": " << error;
-        return {};
-    }
-    return picture->GetPixel(static_cast<int>(at.x), static_cast<int>(at.y));  // rows from the bottom up
+    auto picture = ReadPicture(file);
+    return picture ? picture->GetPixel(static_cast<int>(at.x), static_cast<int>(at.y)) : platform::Color32{};  // rows from the bottom up
 }
 
-bool Near(platform::Color32 c, platform::Color32 want)
-{
-    return std::abs(c.r - want.r) <= 24 && std::abs(c.g - want.g) <= 24 && std::abs(c.b - want.b) <= 24;
-}
+bool Near(platform::Color32 c, platform::Color32 want) { return static_cast<bool>(::Near(c, want, 24)); }
 
 class VPadEditWindow : public ::testing::Test {
 protected:
@@ -76,43 +51,27 @@ protected:
     // until the editor takes input.
     void OpenWindow(int width, int height)
     {
-        platform::SdlBackend::Options so;
-        so.title = app::WindowTitle;
-        so.width = width;
-        so.height = height;
-        auto backend = std::make_unique<platform::SdlBackend>(so);
-        window = backend.get();
-        platform::DataFolder::SetPaths(data, data + "/Cache");
-        app::SetAssetsPath(GB_SOURCE_DIR "/assets");
-        platform::AchievementService::Begin(true);
-        engine = std::make_unique<platform::Engine>(std::move(backend));
         app::Options options;
         options.open = "VPadEditScreen";
-        app::RegisterApplication(*engine, options);
-        engine->Boot(app::FirstScene);
+        window = std::make_unique<WindowApp>(width, height, data, GB_SOURCE_DIR "/assets", options);
         for (int i = 0; i < 200; ++i) {
-            ASSERT_TRUE(engine->RunFrame());
+            ASSERT_TRUE(window->Step(1));
             auto e = Find<VPadEditScreen>();
             if (e && e->View() && e->View()->IsInteractable()) return;
         }
         FAIL() << "the editor did not come up";
     }
-    void CloseWindow()
-    {
-        if (engine) engine->Shutdown();
-        engine.reset();
-        window = nullptr;
-    }
+    void CloseWindow() { window.reset(); }
     void TearDown() override { CloseWindow(); }
 
     void Frames(int n)
     {
-        for (int i = 0; i < n; ++i) ASSERT_TRUE(engine->RunFrame());
+        for (int i = 0; i < n; ++i) ASSERT_TRUE(window->Step(1));
     }
     // A finger on the window at a screen position (pixels from the bottom-left).
     void Finger(FingerKind kind, V at)
     {
-        const platform::Resolution size = window->InitialScreenSize();
+        const platform::Resolution size = window->Window().InitialScreenSize();
         ASSERT_TRUE(platform::sdl_events::PushFinger(kind, 7, at.x / static_cast<float>(size.width),
                                                      1.0f - at.y / static_cast<float>(size.height)));
     }
@@ -130,30 +89,25 @@ protected:
     void Tap(const platform::Component* control)
     {
         ASSERT_NE(control, nullptr);
-        const V c = Centre(control);
+        const V c = CentreOf(control);
         Finger(FingerKind::Down, c);
         Frames(1);
         Finger(FingerKind::Up, c);
         Frames(1);
     }
-    static V Centre(const platform::Component* c)
-    {
-        const platform::Rect r = platform::ui::RectOf(c)->WorldRect();
-        return {r.x + r.width / 2, r.y + r.height / 2};
-    }
+    static V Centre(const platform::Component* c) { return CentreOf(c); }
     std::string Shot(const std::string& name)
     {
         const std::string file = scratch.Root() + "/" + name;
-        window->RequestScreenshot(file);
-        EXPECT_TRUE(engine->RunFrame());
-        EXPECT_TRUE(window->ScreenshotWritten()) << name;
+        window->Window().RequestScreenshot(file);
+        EXPECT_TRUE(window->Step(1));
+        EXPECT_TRUE(window->Window().ScreenshotWritten()) << name;
         return file;
     }
 
     platform::TempDataFolder scratch;
     std::string data;
-    std::unique_ptr<platform::Engine> engine;
-    platform::SdlBackend* window = nullptr;
+    std::unique_ptr<WindowApp> window;
 };
 
 TEST_F(VPadEditWindow, ALayoutEditedInTheWindowIsSavedAndTheGameShowsThePartWhereItWasLeft)
@@ -201,10 +155,8 @@ TEST_F(VPadEditWindow, ALayoutEditedInTheWindowIsSavedAndTheGameShowsThePartWher
 
     // The game on the same data folder, in the window: A where it was left.
     const std::string game = scratch.Root() + "/game.png";
-    const CommandResult run = RunCommand(
-        std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '") + GB_APP_PATH +
-        "' --size 960x540 --assets '" GB_SOURCE_DIR "/assets' --data '" + data + "' --game Qrn1 --frames 90 --screenshot '" +
-        game + "@89'");
+    const CommandResult run = RunInWindow(GB_APP_PATH, "--size 960x540 --assets '" GB_SOURCE_DIR "/assets' --data '" + data +
+                                                           "' --game Qrn1 --frames 90 --screenshot '" + game + "@89'");
     ASSERT_EQ(run.code, 0) << run.output;
     // Half a layout unit a pixel on this window.
     const V saved{480 + place.x * 0.5f, 270 + place.y * 0.5f};

@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Application.h"
-#include "app/HeadlessApp.h"
 #include "app/Options.h"
 #include "debug/DebugBoot.h"
 #include "debug/DebugScene.h"
@@ -23,28 +21,23 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "tests/AppTest.h"
 
 // The application started as with --debug-boot on the headless back end:
 // boot it into the debug boot menu, move between the debug scenes with
 // touches on their buttons, press menu keys through the scripted provider.
-class DebugScenesFixture : public ::testing::Test {
+class DebugScenesFixture : public AppTest {
 protected:
     using Key = GameInputManager::Key;
 
     void SetUp() override
     {
-        app::SetAssetsPath(GB_SOURCE_DIR "/assets");
+        AppTest::SetUp();
         // The chooser's toggles last for the process; every test starts as a
         // fresh run does.
         SelectRom::m_useBilinerFilter = false;
         SelectRom::m_useContinue = false;
     }
-    void TearDown() override
-    {
-        application.reset();
-        platform::AssetLoader::ClearInjectedFailures();
-    }
-
     // --debug-boot with `extra` options (a data folder: "--data DIR"), then
     // frames until the boot menu is up.
     void Boot(int width = 960, int height = 540, std::vector<std::string> extra = {})
@@ -59,7 +52,10 @@ protected:
     }
 
     void Frames(int n) { ASSERT_TRUE(application->Step(n)); }
-    platform::HeadlessBackend& Backend() { return application->GetBackend(); }
+    Fingers Touches()
+    {
+        return Fingers(Backend(), [this](int n) { Frames(n); });
+    }
     platform::Engine& Engine() { return application->GetEngine(); }
 
     // The root object of the scene running now (named after it), or none.
@@ -100,22 +96,8 @@ protected:
         return debugscene::Find<T>(loader->Layouts()[layout], path);
     }
 
-    // The centre of a control on the screen (pixels from the bottom-left).
-    static platform::Vector2 Centre(const platform::Component* control)
-    {
-        const platform::Rect r = platform::ui::RectOf(control)->WorldRect();
-        return {r.x + r.width / 2, r.y + r.height / 2};
-    }
     // A touch on a control: down in one frame, up in the next (a click).
-    void Touch(const platform::Component* control, int finger = 0)
-    {
-        ASSERT_NE(control, nullptr);
-        const platform::Vector2 p = Centre(control);
-        Backend().TouchDown(finger, p.x, p.y);
-        Frames(1);
-        Backend().TouchUp(finger, p.x, p.y);
-        Frames(1);
-    }
+    void Touch(const platform::Component* control, int finger = 0) { Touches().Tap(control, finger); }
     // The boot menu's button `index`.
     platform::ui::Button* MenuButton(int index)
     {
@@ -162,6 +144,4 @@ protected:
     // The boot menu's entries, as the scene binds them.
     static constexpr int MenuGameStart = 0, MenuGameStartNoneEmuDebug = 1, MenuRomSelect = 2, MenuSixAxisTest = 3,
                          MenuDeleteSystemSave = 4, MenuLoadingView = 5, MenuAchievementsTest = 6, MenuCrashSaveData = 7;
-
-    std::unique_ptr<app::HeadlessApp> application;
 };

@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Application.h"
-#include "app/HeadlessApp.h"
 #include "debug/DebugWindow.h"
 #include "debug/DebugWindowCanvasView.h"
 #include "debug/DebugWindowDrag.h"
@@ -21,16 +19,16 @@
 #include "platform/assets/AssetLoader.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "tests/AppTest.h"
 
 // The application on the headless back end with the debug window's view
 // bound and loaded over it, as a caller of the toolkit would have it: keys
 // through the scripted provider, touches and F1 through the back end.
-class DebugWindowFixture : public ::testing::Test {
+class DebugWindowFixture : public AppTest {
 protected:
     using Key = GameInputManager::Key;
     using Selectable = platform::ui::Selectable;
 
-    void SetUp() override { app::SetAssetsPath(GB_SOURCE_DIR "/assets"); }
     void TearDown() override
     {
         if (view) {
@@ -39,7 +37,7 @@ protected:
             ViewManager::Unbind<DebugWindowCanvasView>();
             view.reset();
         }
-        application.reset();
+        AppTest::TearDown();
     }
 
     // Boots the application (960 x 540 screen pixels: the window's canvas is
@@ -56,7 +54,6 @@ protected:
         ASSERT_NE(window, nullptr);
     }
     void Frames(int n) { ASSERT_TRUE(application->Step(n)); }
-    platform::HeadlessBackend& Backend() { return application->GetBackend(); }
 
     // F1 down for one frame, then up for one.
     void PressF1()
@@ -88,12 +85,6 @@ protected:
     }
     void Press(Key key) { Press({key}); }
 
-    // The centre of a control in screen pixels.
-    static platform::Vector2 Centre(const platform::Component* control)
-    {
-        const platform::Rect r = platform::ui::RectOf(control)->WorldRect();
-        return {r.x + r.width / 2, r.y + r.height / 2};
-    }
     // A touch (touch 0 and the mouse) at a point: down in one frame, up in
     // the next.
     void Tap(platform::Vector2 p)
@@ -116,15 +107,7 @@ protected:
     // then the release.
     void Drag(platform::Vector2 from, platform::Vector2 to, int steps = 1)
     {
-        Backend().TouchDown(0, from.x, from.y);
-        Frames(1);
-        for (int i = 1; i <= steps; ++i) {
-            const float t = static_cast<float>(i) / static_cast<float>(steps);
-            Backend().TouchMove(0, from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t);
-            Frames(1);
-        }
-        Backend().TouchUp(0, to.x, to.y);
-        Frames(1);
+        Fingers(Backend(), [this](int n) { Frames(n); }).Drag(from, to, steps);
     }
     // The drag handle of a type in the expanded (or the collapsed) set.
     DebugWindowDrag* Handle(DebugWindowDrag::DragType type, bool expandedSet = true)
@@ -155,13 +138,7 @@ protected:
         for (int i = 0; i < 120 && !ready(); ++i) Frames(1);
         return work;
     }
-    std::shared_ptr<SubMenuView> ListView()
-    {
-        if (ViewManager::BindCount(ViewTypeOf<SubMenuView>()) <= 0) return nullptr;
-        auto list = ViewManager::Bind<SubMenuView>();
-        ViewManager::Unbind<SubMenuView>();
-        return list;
-    }
+    std::shared_ptr<SubMenuView> ListView() { return Shared<SubMenuView>(); }
     void PressBackKey()
     {
         Backend().KeyDown(platform::KeyCode::Escape);
@@ -184,7 +161,6 @@ protected:
     static float Width(const platform::Component* c) { return platform::ui::RectOf(c)->Size().x; }
     static float Height(const platform::Component* c) { return platform::ui::RectOf(c)->Size().y; }
 
-    std::unique_ptr<app::HeadlessApp> application;
     std::shared_ptr<DebugWindowCanvasView> view;
     DebugWindow* window = nullptr;
 };

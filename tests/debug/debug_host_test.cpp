@@ -35,21 +35,9 @@ protected:
     Emulator* Host() { return Scene<Emulator>(); }
     platform::Component* Arm(const char* name) { return At<PadCrossBtn>(std::string("Canvas/Cross/") + name); }
 
-    void Finger(int finger, platform::Vector2 p)
-    {
-        Backend().TouchDown(finger, p.x, p.y);
-        Frames(1);
-    }
-    void Slide(int finger, platform::Vector2 p)
-    {
-        Backend().TouchMove(finger, p.x, p.y);
-        Frames(1);
-    }
-    void Lift(int finger, platform::Vector2 p)
-    {
-        Backend().TouchUp(finger, p.x, p.y);
-        Frames(1);
-    }
+    void Finger(int finger, platform::Vector2 p) { Touches().Down(finger, p); }
+    void Slide(int finger, platform::Vector2 p) { Touches().Move(finger, p); }
+    void Lift(int finger, platform::Vector2 p) { Touches().Up(finger, p); }
 };
 
 TEST_F(DebugHostTest, TheChooserStartsTheDemoInEmuWithItsPicture)

@@ -1,6 +1,7 @@
 // The debug window driven by the menu keys of the scripted provider: the
 // header, items, rows, drop-downs, fields, sliders, foldouts and pages, the
 // scrollbar and the scroll keys, and keeping the selection in view.
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <string>
@@ -20,6 +21,18 @@ protected:
         auto b = W::Button()->Text(text);
         Items().Add(b);
         return b;
+    }
+    // A row of buttons with these texts; its cells.
+    std::vector<std::shared_ptr<W::ContentButton>> AddRow(std::initializer_list<const char*> texts)
+    {
+        auto row = W::HorizontalGroup();
+        std::vector<std::shared_ptr<W::ContentButton>> cells;
+        for (const char* t : texts) {
+            cells.push_back(W::Button()->Text(t));
+            row->Add(cells.back());
+        }
+        Items().Add(row);
+        return cells;
     }
     static Selectable* ButtonOf(const W::ContentPtr& item)
     {
@@ -42,13 +55,7 @@ protected:
 TEST_F(DebugWindowKeysTest, TheHeaderTogglesCollapseAndMovesToTheCloseButtonAndTheNearestItem)
 {
     Boot();
-    auto row = W::HorizontalGroup();
-    std::vector<std::shared_ptr<W::ContentButton>> cells;
-    for (const char* t : {"a", "b", "c"}) {
-        cells.push_back(W::Button()->Text(t));
-        row->Add(cells.back());
-    }
-    Items().Add(row);
+    const auto cells = AddRow({"a", "b", "c"});
     auto below = AddButton("below");
     OpenExpanded();
     ASSERT_EQ(Selected(), window->openButton.Get());
@@ -99,13 +106,7 @@ TEST_F(DebugWindowKeysTest, ARowMovesSidewaysAndHandsOnWhatItDoesNotUse)
 {
     Boot();
     auto above = AddButton("above");
-    auto row = W::HorizontalGroup();
-    std::vector<std::shared_ptr<W::ContentButton>> cells;
-    for (const char* t : {"a", "b", "c"}) {
-        cells.push_back(W::Button()->Text(t));
-        row->Add(cells.back());
-    }
-    Items().Add(row);
+    const auto cells = AddRow({"a", "b", "c"});
     auto below = AddButton("below");
     OpenExpanded();
 

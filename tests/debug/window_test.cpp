@@ -12,7 +12,7 @@
 #include "DebugScenesFixture.h"
 #include "platform/TempDataFolder.h"
 #include "platform/Texture.h"
-#include "tests/RunCommand.h"
+#include "tests/WindowShot.h"
 
 namespace {
 
@@ -22,29 +22,18 @@ struct Rgb {
     int r, g, b;
 };
 
-// SDL's video drivers keep allocations of the libraries they load until the
-// process ends, so the window runs without the leak check of a sanitizer build.
+// --debug-boot in the off-screen window of that size.
 CommandResult RunWindow(const std::string& env, const std::string& args)
 {
-    return RunCommand("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " + env + " '" +
-                      GB_APP_PATH + "' --debug-boot --size " + std::to_string(Width) + "x" + std::to_string(Height) +
-                      " " + args);
-}
-
-std::shared_ptr<platform::Texture2D> ReadPicture(const std::string& file)
-{
-    const auto bytes = platform::DataFolder::ReadFile(file, 64 << 20);
-    if (!bytes) return nullptr;
-    std::string error;
-    return platform::Texture2D::DecodePng(*bytes, error);
+    return RunInWindow(GB_APP_PATH, "--debug-boot --size " + std::to_string(Width) + "x" + std::to_string(Height) + " " + args,
+                       env);
 }
 
 // A pixel of the picture at window pixels from the top-left corner is
 // within 3 of `want` in every channel.
 void ExpectColour(const platform::Texture2D& picture, int x, int y, Rgb want, const std::string& what)
 {
-    // The texture's rows run from the bottom, as the screen's.
-    const platform::Color32 c = picture.GetPixel(x, picture.Height() - 1 - y);
+    const platform::Color32 c = PixelAt(picture, x, y);
     EXPECT_NEAR(c.r, want.r, 3) << what << " at " << x << "," << y;
     EXPECT_NEAR(c.g, want.g, 3) << what << " at " << x << "," << y;
     EXPECT_NEAR(c.b, want.b, 3) << what << " at " << x << "," << y;

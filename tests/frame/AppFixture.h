@@ -5,23 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Application.h"
-#include "app/HeadlessApp.h"
-#include "frame/GameScreenManager.h"
-#include "frame/ViewManager.h"
-#include "platform/assets/AssetLoader.h"
-#include "platform/ui/RectTransform.h"
+#include "tests/AppTest.h"
 
 // The application on the headless back end with the stand-in assets: boot
 // it, run frames, touch controls at their centres.
-class AppFixture : public ::testing::Test {
+class AppFixture : public AppTest {
 protected:
-    void SetUp() override { app::SetAssetsPath(GB_SOURCE_DIR "/assets"); }
-    void TearDown() override
-    {
-        application.reset();
-        platform::AssetLoader::ClearInjectedFailures();
-    }
     // Boots and runs until the common screen has loaded its views.
     void Boot(platform::HeadlessBackend::Options options = {.width = 480, .height = 270})
     {
@@ -42,22 +31,7 @@ protected:
     // A touch at the centre of a control: down in one frame, up in the next.
     void Touch(const platform::Component* control)
     {
-        ASSERT_NE(control, nullptr);
-        const platform::Rect r = platform::ui::RectOf(control)->WorldRect();
-        const float x = r.x + r.width / 2, y = r.y + r.height / 2;
-        application->GetBackend().TouchDown(0, x, y);
-        application->Step(1);
-        application->GetBackend().TouchUp(0, x, y);
-        application->Step(1);
-    }
-    // The shared view of a type that a screen holds (the common screen's).
-    template <class TView>
-    std::shared_ptr<TView> Shared()
-    {
-        if (ViewManager::BindCount(ViewTypeOf<TView>()) <= 0) return nullptr;
-        auto view = ViewManager::Bind<TView>();
-        ViewManager::Unbind<TView>();
-        return view;
+        Fingers(Backend(), [&](int n) { application->Step(n); }).Tap(control);
     }
     // How many screens of that class are open.
     int OpenCount(const std::string& type)
@@ -67,6 +41,4 @@ protected:
             if (s.type == type) ++n;
         return n;
     }
-
-    std::unique_ptr<app::HeadlessApp> application;
 };

@@ -10,6 +10,7 @@
 #include "platform/Engine.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/RectTransform.h"
+#include "tests/Fingers.h"
 
 // The system object with the common screen open on the stand-in layouts
 // (every shared view loaded, the menu table read), on a landscape screen a
@@ -39,12 +40,7 @@ protected:
     // A touch on a control: down in one frame, up in the next (a click).
     void Touch(const platform::Component* control)
     {
-        const platform::Rect r = platform::ui::RectOf(control)->WorldRect();
-        const float x = r.x + r.width / 2, y = r.y + r.height / 2;
-        backend->TouchDown(0, x, y);
-        Frames(1);
-        backend->TouchUp(0, x, y);
-        Frames(1);
+        Fingers(*backend, [this](int n) { Frames(n); }).Tap(control);
     }
     // Hands one frame's menu flags to the views, as the input manager does.
     static void Keys(InputFlags flags) { ViewManager::DeliverInput(InputState(flags)); }

@@ -14,12 +14,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Application.h"
-#include "app/HeadlessApp.h"
 #include "app/Options.h"
 #include "frame/DialogScreen.h"
-#include "frame/GameScreenManager.h"
-#include "frame/ViewManager.h"
 #include "host/BatteryRam.h"
 #include "host/GameMainScreen.h"
 #include "host/GbEmulator.h"
@@ -28,12 +24,12 @@
 #include "input/GameInputManager.h"
 #include "platform/DataFolder.h"
 #include "platform/TempDataFolder.h"
-#include "platform/assets/AssetLoader.h"
-#include "platform/ui/RectTransform.h"
 #include "save/SaveDataManager.h"
+#include "tests/AppTest.h"
+#include "tests/RunCommand.h"
 #include "tests/host/HostFixture.h"
 
-class GameScreenTest : public ::testing::Test {
+class GameScreenTest : public AppTest {
 protected:
     using Label = GameMainView::Label;
     using State = GameScreenManager::eScreenState;
@@ -47,13 +43,12 @@ protected:
 
     void SetUp() override
     {
-        app::SetAssetsPath(GB_SOURCE_DIR "/assets");
+        AppTest::SetUp();
         data = scratch.Root() + "/data";
     }
     void TearDown() override
     {
-        application.reset();
-        platform::AssetLoader::ClearInjectedFailures();
+        AppTest::TearDown();
         platform::DataFolder::InjectedFaults() = {};
     }
 
@@ -62,16 +57,7 @@ protected:
     // takes its updates (`untilUpdate`).
     void Boot(const std::string& line = "--game Qrn1", const std::string& size = "960x540", bool untilUpdate = true)
     {
-        std::vector<std::string> args;
-        std::string word;
-        for (char c : line + " ") {
-            if (c != ' ') {
-                word += c;
-            } else if (!word.empty()) {
-                args.push_back(word);
-                word.clear();
-            }
-        }
+        std::vector<std::string> args = SplitWords(line);
         for (const std::string& a : {std::string("--data"), data, std::string("--size"), size}) args.push_back(a);
         std::string error;
         const std::optional<app::Options> options = app::ParseOptions(args, error);
@@ -108,11 +94,7 @@ protected:
     template <class TScreen>
     static std::shared_ptr<TScreen> Open()
     {
-        GameScreenManager* screens = GameScreenManager::instance();
-        if (!screens) return nullptr;
-        for (const auto& c : screens->Containers())
-            if (auto s = std::dynamic_pointer_cast<TScreen>(c->m_screen)) return s;
-        return nullptr;
+        return FirstScreen<TScreen>([](const GameScreenManager::ScreenContainer&) { return true; });
     }
     static GameMainScreen* Game()
     {
@@ -169,21 +151,11 @@ protected:
         ASSERT_EQ(Dialog(), nullptr);
     }
 
-    platform::HeadlessBackend& Backend() { return application->GetBackend(); }
-    static platform::Vector2 Centre(const platform::Component* control)
-    {
-        const platform::Rect r = platform::ui::RectOf(control)->WorldRect();
-        return {r.x + r.width / 2, r.y + r.height / 2};
-    }
     // A touch at the centre of a control: down in one frame, up in the next.
-    void Tap(const platform::Component* control)
+    void Tap(const platform::Component* control) { Touches().Tap(control); }
+    Fingers Touches()
     {
-        ASSERT_NE(control, nullptr);
-        const platform::Vector2 c = Centre(control);
-        Backend().TouchDown(0, c.x, c.y);
-        Frames(1);
-        Backend().TouchUp(0, c.x, c.y);
-        Frames(1);
+        return Fingers(Backend(), [this](int n) { Frames(n); });
     }
     // The first of these controls that is shown (the copy of the current
     // orientation), or none.
@@ -252,6 +224,19 @@ protected:
         return core ? static_cast<long long>(core->GetExecutedInstructions()) : -1;
     }
 
+    // Runs until the host is gone; whether the core ran past `executed`
+    // instructions meanwhile.
+    bool CoreRanUntilHostGone(long long executed)
+    {
+        bool ran = false;
+        StepUntil([&] {
+            if (!GbEmulator::IsExist()) return true;
+            ran = ran || Executed() != executed;
+            return false;
+        });
+        return ran;
+    }
+
     // Files of the data folder.
     std::string Path(const std::string& relative) const { return data + "/" + relative; }
     std::optional<Bytes> ReadFile(const std::string& relative) const
@@ -286,5 +271,4 @@ protected:
     platform::TempDataFolder scratch;
     std::string data;
     int bootFrames = 0;  // from the boot to the game screen's first update
-    std::unique_ptr<app::HeadlessApp> application;
 };

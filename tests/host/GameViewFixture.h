@@ -11,8 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Application.h"
-#include "app/HeadlessApp.h"
 #include "frame/GameScreenBase.h"
 #include "frame/GameScreenManager.h"
 #include "host/GameMainPads.h"
@@ -23,6 +21,7 @@
 #include "platform/ui/RectTransform.h"
 #include "save/SaveDataManager.h"
 #include "save/SystemSaveData.h"
+#include "tests/AppTest.h"
 
 // Binds the game view; loads, makes, places and shows the pad parts and the
 // wallpapers; creates the host with the cartridge of `romName` (the demo
@@ -137,16 +136,14 @@ private:
     }
 };
 
-class GameViewTest : public ::testing::Test {
+class GameViewTest : public AppTest {
 protected:
     using Label = GameMainView::Label;
     using O = SystemManager::ScreenOrientation;
 
-    void SetUp() override { app::SetAssetsPath(GB_SOURCE_DIR "/assets"); }
     void TearDown() override
     {
-        application.reset();
-        platform::AssetLoader::ClearInjectedFailures();
+        AppTest::TearDown();
         platform::AssetLoader::SetCompletionFrames(1);
     }
 
@@ -178,23 +175,12 @@ protected:
     static int DemoPad() { return GbEmulator::GetRam0().empty() ? -1 : GbEmulator::GetRam0()[0]; }
     GameMainView& View() { return *screen->View(); }
 
-    static platform::Vector2 Centre(const platform::Component* control)
-    {
-        const platform::Rect r = platform::ui::RectOf(control)->WorldRect();
-        return {r.x + r.width / 2, r.y + r.height / 2};
-    }
-    platform::HeadlessBackend& Backend() { return application->GetBackend(); }
     // A touch at the centre of a control: down in one frame, up in the next.
-    void Tap(const platform::Component* control)
+    void Tap(const platform::Component* control) { Touches().Tap(control); }
+    Fingers Touches()
     {
-        ASSERT_NE(control, nullptr);
-        const platform::Vector2 c = Centre(control);
-        Backend().TouchDown(0, c.x, c.y);
-        Frames(1);
-        Backend().TouchUp(0, c.x, c.y);
-        Frames(1);
+        return Fingers(Backend(), [this](int n) { Frames(n); });
     }
 
-    std::unique_ptr<app::HeadlessApp> application;
     std::shared_ptr<GameViewScreen> screen;
 };

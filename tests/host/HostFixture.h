@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Application.h"
-#include "app/HeadlessApp.h"
 #include "core/Gameboy.h"
 #include "host/AudioClipDatas.h"
 #include "host/GbEmulator.h"
@@ -18,6 +16,7 @@
 #include "platform/assets/AssetLoader.h"
 #include "platform/ui/Graphic.h"
 #include "save/SaveDataManager.h"
+#include "tests/AppTest.h"
 
 // The tests' view of the running host.
 struct GbEmulatorTestAccess {
@@ -52,17 +51,15 @@ struct GbEmulatorTestAccess {
 // six names: three screen images (landscape x1, x2, portrait) and the newest
 // picture's image under a test object of its own, the title's music bundle
 // and its overlay table, as the game screen hands them over.
-class HostFixture : public ::testing::Test {
+class HostFixture : public AppTest {
 protected:
     using Access = GbEmulatorTestAccess;
 
-    void SetUp() override { app::SetAssetsPath(GB_SOURCE_DIR "/assets"); }
     void TearDown() override
     {
         GbEmulator::Release();
         if (m_bundle.IsValid()) platform::AssetLoader::Release(m_bundle);
-        application.reset();
-        platform::AssetLoader::ClearInjectedFailures();
+        AppTest::TearDown();
     }
 
     // A small screen: nothing here looks at the drawn picture, and drawing
@@ -137,7 +134,6 @@ protected:
     static SystemSaveData& Save() { return *SaveDataManager::SystemSaveData(); }
     static std::string SystemDatPath() { return platform::DataFolder::PersistentPath() + "/System.dat"; }
 
-    std::unique_ptr<app::HeadlessApp> application;
     platform::GameObject* view = nullptr;
     std::vector<platform::ui::RawImage*> screenImages;
     platform::ui::RawImage* prevImage = nullptr;

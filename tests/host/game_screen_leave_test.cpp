@@ -62,15 +62,10 @@ TEST_F(GameScreenTest, EveryWayOutReplacesTheGameScreenWithTheCoreHeldFromTheCho
         // Going to the background during the fade-out writes no suspend
         // file, and the core does not run again.
         const long long executed = Executed();
-        bool ran = false;
         Backend().Pause();
         Frames(1);
         Backend().Resume();
-        StepUntil([&] {
-            if (!GbEmulator::IsExist()) return true;
-            ran = ran || Executed() != executed;
-            return false;
-        });
+        const bool ran = CoreRanUntilHostGone(executed);
         EXPECT_FALSE(GbEmulator::IsExist());
         EXPECT_FALSE(ran);
         if (c.keepsSuspendFile) {

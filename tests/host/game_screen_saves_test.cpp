@@ -53,12 +53,7 @@ TEST_F(GameScreenTest, ClosingRightAfterARamWriteStillWritesItInTheEndStep)
         EXPECT_EQ(SavedCounter(), 1);
         // No core frame from then on.
         const long long executed = Executed();
-        bool ran = false;
-        StepUntil([&] {
-            if (!GbEmulator::IsExist()) return true;
-            ran = ran || Executed() != executed;
-            return false;
-        });
+        const bool ran = CoreRanUntilHostGone(executed);
         EXPECT_FALSE(GbEmulator::IsExist());
         EXPECT_FALSE(ran);
         EXPECT_EQ(Game(), nullptr);

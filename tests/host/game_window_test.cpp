@@ -8,34 +8,9 @@
 
 #include "GameScreenFixture.h"
 #include "platform/Texture.h"
-#include "tests/RunCommand.h"
+#include "tests/WindowShot.h"
 
 namespace {
-
-std::shared_ptr<platform::Texture2D> ReadPicture(const std::string& file)
-{
-    const auto bytes = platform::DataFolder::ReadFile(file, 64 << 20);
-    if (!bytes) {
-        ADD_FAILURE() << "no file " << file;
-        return nullptr;
-    }
-    std::string error;
-    auto picture = platform::Texture2D::DecodePng(*bytes, error);
-    if (!picture) ADD_FAILURE() << file << ": " << error;
-    return picture;
-}
-
-::testing::AssertionResult Near(platform::Color32 got, platform::Color want)
-{
-    const int w[3] = {static_cast<int>(want.r * 255 + 0.5f), static_cast<int>(want.g * 255 + 0.5f),
-                      static_cast<int>(want.b * 255 + 0.5f)};
-    const int g[3] = {got.r, got.g, got.b};
-    for (int i = 0; i < 3; ++i)
-        if (std::abs(g[i] - w[i]) > 6)
-            return ::testing::AssertionFailure() << "(" << g[0] << ", " << g[1] << ", " << g[2] << ") is not (" << w[0]
-                                                 << ", " << w[1] << ", " << w[2] << ")";
-    return ::testing::AssertionSuccess();
-}
 
 TEST_F(GameScreenTest, TheWindowShowsTheDemoBetweenTheWallpaperAndThePadAndAClickOnARaisesTheCounter)
 {
@@ -78,16 +53,14 @@ TEST_F(GameScreenTest, TheWindowShowsTheDemoBetweenTheWallpaperAndThePadAndAClic
                                  std::to_string(size.height - static_cast<int>(a.y)) + "@60 --screenshot '" + before +
                                  "@50' --screenshot '" + after + "@80'";
         platform::DataFolder::CreateFolder(dir);
-        const CommandResult r = RunCommand(
-            std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '") + GB_APP_PATH +
-            "' " + args);
+        const CommandResult r = RunInWindow(GB_APP_PATH, args);
         ASSERT_EQ(r.code, 0) << r.output;
         const auto shot = ReadPicture(before), later = ReadPicture(after);
         ASSERT_TRUE(shot && later);
         ASSERT_EQ(shot->Width(), size.width);
         ASSERT_EQ(shot->Height(), size.height);
         for (std::size_t i = 0; i < std::size(points); ++i)
-            EXPECT_TRUE(Near(shot->GetPixel(points[i].x, points[i].y), headless[i])) << points[i].what;
+            EXPECT_TRUE(Near(shot->GetPixel(points[i].x, points[i].y), Rgb(headless[i]), 6)) << points[i].what;
 
         // The click changed the picture, and only the picture: the counter.
         int changed = 0, outside = 0;

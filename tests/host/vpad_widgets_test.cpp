@@ -56,21 +56,9 @@ protected:
                (cross->m_rightImg->IsEnabled() ? Right : 0) | (cross->m_leftImg->IsEnabled() ? Left : 0);
     }
 
-    void Press(int finger, platform::Vector2 p)
-    {
-        Backend().TouchDown(finger, p.x, p.y);
-        Frames(1);
-    }
-    void Move(int finger, platform::Vector2 p)
-    {
-        Backend().TouchMove(finger, p.x, p.y);
-        Frames(1);
-    }
-    void Lift(int finger, platform::Vector2 p)
-    {
-        Backend().TouchUp(finger, p.x, p.y);
-        Frames(1);
-    }
+    void Press(int finger, platform::Vector2 p) { Touches().Down(finger, p); }
+    void Move(int finger, platform::Vector2 p) { Touches().Move(finger, p); }
+    void Lift(int finger, platform::Vector2 p) { Touches().Up(finger, p); }
 };
 
 TEST_F(VPadTest, TheCrossPressesTheDirectionsOfTheAngleFromItsCentre)

@@ -17,19 +17,35 @@
 using Key = GameInputManager::Key;
 using platform::sdl_events::VirtualController;
 
-TEST(WindowPolling, AControllerButtonIsAMenuKeyAndAGameKeyInTheWindow)
+namespace {
+
+// A window of that size under SDL's off-screen driver (no sound device).
+std::unique_ptr<platform::SdlBackend> OffscreenWindow(int width, int height)
 {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    // The off-screen window never has the focus; controllers report all the same.
-    setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 1);
     platform::SdlBackend::Options options;
-    options.width = 320;
-    options.height = 240;
-    platform::Engine engine(std::make_unique<platform::SdlBackend>(options));
+    options.width = width;
+    options.height = height;
+    return std::make_unique<platform::SdlBackend>(options);
+}
+
+// Boots an empty scene whose frames run as fast as they can.
+void BootEmptyScene(platform::Engine& engine)
+{
     engine.SetTargetFrameRate(0);
     engine.RegisterScene("Test", [] {});
     engine.Boot("Test");
+}
+
+}  // namespace
+
+TEST(WindowPolling, AControllerButtonIsAMenuKeyAndAGameKeyInTheWindow)
+{
+    // The off-screen window never has the focus; controllers report all the same.
+    setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 1);
+    platform::Engine engine(OffscreenWindow(320, 240));
+    BootEmptyScene(engine);
     GameInputManager::Create();
     GameInputManager* input = GameInputManager::Instance();
     ASSERT_NE(input, nullptr);
@@ -57,15 +73,8 @@ TEST(WindowPolling, AControllerButtonIsAMenuKeyAndAGameKeyInTheWindow)
 
 TEST(WindowPolling, ThePrimaryMouseButtonPressingAControlIsThePointersNotAKey)
 {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    platform::SdlBackend::Options options;
-    options.width = 400;
-    options.height = 200;
-    platform::Engine engine(std::make_unique<platform::SdlBackend>(options));
-    engine.SetTargetFrameRate(0);
-    engine.RegisterScene("Test", [] {});
-    engine.Boot("Test");
+    platform::Engine engine(OffscreenWindow(400, 200));
+    BootEmptyScene(engine);
     platform::GameObject::Create("EventSystem")->AddComponent<platform::ui::EventSystem>();
     // A button over the left half of the window.
     platform::BuildLayout(platform::Json::parse(R"({"root": {"name": "C", "components": [{"type": "Canvas"}], "children": [

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,34 +12,34 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Application.h"
-#include "app/HeadlessApp.h"
-#include "frame/GameScreenManager.h"
-#include "frame/ViewManager.h"
+#include "input/GameInputManager.h"
+#include "menus/LogoScreen.h"
+#include "menus/MainTitleScreen.h"
 #include "platform/DataFolder.h"
 #include "platform/TempDataFolder.h"
-#include "platform/assets/AssetLoader.h"
 #include "platform/ui/EventSystem.h"
-#include "platform/ui/RectTransform.h"
 #include "save/SaveDataManager.h"
+#include "tests/AppTest.h"
+#include "tests/menus/TestMaker.h"
 
 // The whole application on the headless back end with the stand-in assets,
 // on a data folder of the test's own (so a test can leave files there before
 // the boot). Small screens keep the frames cheap; the clock is the back
 // end's manual one, one sixtieth of a second a frame.
-class MenusFixture : public ::testing::Test {
+class MenusFixture : public AppTest {
 protected:
     static constexpr int FramesPerSecond = 60;
+    using Key = GameInputManager::Key;
+    using KeyState = GameInputManager::KeyState;
 
     void SetUp() override
     {
-        app::SetAssetsPath(GB_SOURCE_DIR "/assets");
+        AppTest::SetUp();
         folder = std::make_unique<platform::TempDataFolder>();
     }
     void TearDown() override
     {
-        application.reset();
-        platform::AssetLoader::ClearInjectedFailures();
+        AppTest::TearDown();
         folder.reset();
     }
 
@@ -51,11 +52,47 @@ protected:
         o.tempDataFolder = false;
         return o;
     }
+    static platform::HeadlessBackend::Options Portrait()
+    {
+        platform::HeadlessBackend::Options o = Landscape();
+        o.width = 108;
+        o.height = 192;
+        return o;
+    }
+    static KeyState Keys(std::initializer_list<Key> keys)
+    {
+        KeyState s;
+        for (Key k : keys) s.Set(k);
+        return s;
+    }
 
     void Boot(platform::HeadlessBackend::Options options = Landscape())
     {
         options.tempDataFolder = false;
         application = std::make_unique<app::HeadlessApp>(options);
+    }
+    // Boots (the test's makers put back over the application's own), skips
+    // the logos with the back key (the publisher's, then the caution) and
+    // runs until the main title takes its updates; the main title.
+    std::shared_ptr<MainTitleScreen> BootToMainTitle(platform::HeadlessBackend::Options options = Landscape())
+    {
+        Boot(options);
+        TestMakerBase::ApplyAll();
+        auto stage = [&](LogoScreen::State state) {
+            ASSERT_GE(StepUntil([&] {
+                          auto logo = Open<LogoScreen>();
+                          return logo && logo->GetState() == state;
+                      }),
+                      0);
+            ASSERT_TRUE(BackKey());
+        };
+        stage(LogoScreen::State::LogoTarm);
+        stage(LogoScreen::State::Caution);
+        if (StepUntil([&] { return IsUpdating("MainTitleScreen"); }) < 0) {
+            ADD_FAILURE() << "the main title does not take its updates";
+            return nullptr;
+        }
+        return Open<MainTitleScreen>();
     }
     // Writes "System.dat" of a run on this data folder: boots, lets `change`
     // edit the record, saves it and ends that run.
@@ -94,12 +131,7 @@ protected:
     template <class T>
     std::shared_ptr<T> Open()
     {
-        GameScreenManager* manager = GameScreenManager::instance();
-        if (!manager) return nullptr;
-        for (const auto& c : manager->Containers())
-            if (c->m_state != GameScreenManager::eScreenState::Final)
-                if (auto s = std::dynamic_pointer_cast<T>(c->m_screen)) return s;
-        return nullptr;
+        return OpenScreen<T>();
     }
     int OpenCount(const std::string& type)
     {
@@ -120,15 +152,6 @@ protected:
             if (s.type == type && !s.dead && s.state == GameScreenManager::eScreenState::Update) return true;
         return false;
     }
-    // The shared view of a type while some screen holds it.
-    template <class TView>
-    std::shared_ptr<TView> Shared()
-    {
-        if (ViewManager::BindCount(ViewTypeOf<TView>()) <= 0) return nullptr;
-        auto view = ViewManager::Bind<TView>();
-        ViewManager::Unbind<TView>();
-        return view;
-    }
     static platform::GameObject* Selected()
     {
         platform::ui::EventSystem* events = platform::ui::EventSystem::Current();
@@ -138,13 +161,7 @@ protected:
     // A touch at the centre of a control: down in one frame, up in the next.
     void Touch(const platform::Component* control)
     {
-        ASSERT_NE(control, nullptr);
-        const platform::Rect r = platform::ui::RectOf(control)->WorldRect();
-        const float x = r.x + r.width / 2, y = r.y + r.height / 2;
-        application->GetBackend().TouchDown(0, x, y);
-        application->Step(1);
-        application->GetBackend().TouchUp(0, x, y);
-        application->Step(1);
+        Fingers(Backend(), [&](int n) { application->Step(n); }).Tap(control);
     }
     // The platform's back key: down in one frame, up in the next.
     bool BackKey()
@@ -178,7 +195,6 @@ protected:
     }
 
     std::unique_ptr<platform::TempDataFolder> folder;
-    std::unique_ptr<app::HeadlessApp> application;
 };
 
 // Colours of the stand-in pictures (assets/UI/make_logo_and_title.py).

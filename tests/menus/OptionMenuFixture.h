@@ -24,40 +24,12 @@
 class OptionMenuFixture : public MenusFixture {
 protected:
     using O = SystemManager::ScreenOrientation;
-    using Key = GameInputManager::Key;
-    using KeyState = GameInputManager::KeyState;
     using ButtonType = ConstParams::OptionMenu::ButtonType;
-
-    static KeyState Keys(std::initializer_list<Key> keys)
-    {
-        KeyState s;
-        for (Key k : keys) s.Set(k);
-        return s;
-    }
-    static platform::HeadlessBackend::Options Portrait()
-    {
-        platform::HeadlessBackend::Options o = Landscape();
-        o.width = 108;
-        o.height = 192;
-        return o;
-    }
 
     // Boots and skips the logos with the back key until the main title takes input.
     void ReachMainTitle(platform::HeadlessBackend::Options options = Landscape())
     {
-        Boot(options);
-        auto stage = [&](LogoScreen::State state) {
-            ASSERT_GE(StepUntil([&] {
-                          auto logo = Open<LogoScreen>();
-                          return logo && logo->GetState() == state;
-                      }),
-                      0);
-            ASSERT_TRUE(BackKey());
-        };
-        stage(LogoScreen::State::LogoTarm);
-        stage(LogoScreen::State::Caution);
-        ASSERT_GE(StepUntil([&] { return IsUpdating("MainTitleScreen"); }), 0);
-        mainTitle = Open<MainTitleScreen>();
+        mainTitle = BootToMainTitle(options);
         ASSERT_NE(mainTitle, nullptr);
         ASSERT_GE(StepUntil([&] { return mainTitle->View()->IsInteractable(); }), 0);
     }

@@ -20,81 +20,18 @@
 #include "menus/TitleSelectScreen.h"
 #include "platform/assets/AssetLoader.h"
 
-// A maker registered under a name for a test's time, then taken out. A boot
-// registers the application's own makers again, so the fixture puts these
-// back over them right after it (the newest of a name wins).
-class TestMakerBase {
-public:
-    static void ApplyAll()
-    {
-        for (TestMakerBase* m : Active()) m->Apply();
-    }
-
-protected:
-    TestMakerBase() { Active().push_back(this); }
-    ~TestMakerBase() { std::erase(Active(), this); }
-    virtual void Apply() = 0;
-
-private:
-    static std::vector<TestMakerBase*>& Active()
-    {
-        static std::vector<TestMakerBase*> active;
-        return active;
-    }
-};
-
-template <class... Args>
-class TestMaker : TestMakerBase {
-public:
-    TestMaker(std::string name, ScreenRegistry::Maker<Args...> make) : m_name(std::move(name)), m_make(std::move(make))
-    {
-        Apply();
-    }
-    ~TestMaker() { ScreenRegistry::Register<Args...>(m_name, nullptr); }
-    TestMaker(const TestMaker&) = delete;
-    TestMaker& operator=(const TestMaker&) = delete;
-
-private:
-    void Apply() override { ScreenRegistry::Register<Args...>(m_name, m_make); }
-    std::string m_name;
-    ScreenRegistry::Maker<Args...> m_make;
-};
-
 // The title selection in the running application, reached the user's way:
 // the logos skipped with the back key, the main title's start button.
 class TitleSelectFixture : public MenusFixture {
 protected:
     using Label = TitleSelectView::Label;
     using O = SystemManager::ScreenOrientation;
-    using Key = GameInputManager::Key;
-    using KeyState = GameInputManager::KeyState;
     using GameVersion = SystemSave::GameVersion;
     using SuspendBytes = std::optional<std::vector<std::uint8_t>>;
 
-    static platform::HeadlessBackend::Options Portrait()
-    {
-        platform::HeadlessBackend::Options o = Landscape();
-        o.width = 108;
-        o.height = 192;
-        return o;
-    }
-
     void ReachTitleSelect(platform::HeadlessBackend::Options options = Landscape())
     {
-        Boot(options);
-        TestMakerBase::ApplyAll();
-        auto stage = [&](LogoScreen::State state) {
-            ASSERT_GE(StepUntil([&] {
-                          auto logo = Open<LogoScreen>();
-                          return logo && logo->GetState() == state;
-                      }),
-                      0);
-            ASSERT_TRUE(BackKey());
-        };
-        stage(LogoScreen::State::LogoTarm);
-        stage(LogoScreen::State::Caution);
-        ASSERT_GE(StepUntil([&] { return IsUpdating("MainTitleScreen"); }), 0);
-        auto title = Open<MainTitleScreen>();
+        auto title = BootToMainTitle(options);
         ASSERT_NE(title, nullptr);
         Touch(title->View()->GetGameStartButton());
         ASSERT_GE(StepUntil([&] {

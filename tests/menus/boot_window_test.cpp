@@ -12,34 +12,9 @@
 #include "platform/DataFolder.h"
 #include "platform/TempDataFolder.h"
 #include "platform/Texture.h"
-#include "tests/RunCommand.h"
+#include "tests/WindowShot.h"
 
 namespace {
-
-std::shared_ptr<platform::Texture2D> ReadPicture(const std::string& file)
-{
-    const auto bytes = platform::DataFolder::ReadFile(file, 64 << 20);
-    if (!bytes) {
-        ADD_FAILURE() << "no file " << file;
-        return nullptr;
-    }
-    std::string error;
-    auto picture = platform::Texture2D::DecodePng(*bytes, error);
-    if (!picture) ADD_FAILURE() << file << ": " << error;
-    return picture;
-}
-
-::testing::AssertionResult Near(platform::Color32 c, std::uint32_t rgb)
-{
-    const int want[3] = {static_cast<int>(rgb >> 16 & 0xFF), static_cast<int>(rgb >> 8 & 0xFF),
-                         static_cast<int>(rgb & 0xFF)};
-    const int got[3] = {c.r, c.g, c.b};
-    for (int i = 0; i < 3; ++i)
-        if (std::abs(got[i] - want[i]) > 4)
-            return ::testing::AssertionFailure() << "(" << got[0] << ", " << got[1] << ", " << got[2] << ") is not ("
-                                                 << want[0] << ", " << want[1] << ", " << want[2] << ")";
-    return ::testing::AssertionSuccess();
-}
 
 TEST(BootWindow, TheWindowShowsThePublisherTheDeveloperTheCautionAndThenTheMainTitle)
 {
@@ -65,8 +40,7 @@ TEST(BootWindow, TheWindowShowsThePublisherTheDeveloperTheCautionAndThenTheMainT
     std::string args = "--size 320x180 --frames 1270 --data '" + dir + "/data' --assets '" GB_SOURCE_DIR "/assets'";
     for (const Shot& s : shots) args += " --screenshot '" + dir + "/" + std::to_string(s.frame) + ".png@" + std::to_string(s.frame) + "'";
     const auto begin = std::chrono::steady_clock::now();
-    const CommandResult r = RunCommand(std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '") +
-                                       GB_APP_PATH + "' " + args);
+    const CommandResult r = RunInWindow(GB_APP_PATH, args);
     const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     ASSERT_EQ(r.code, 0) << r.output;
     for (const Shot& s : shots) {
@@ -75,7 +49,7 @@ TEST(BootWindow, TheWindowShowsThePublisherTheDeveloperTheCautionAndThenTheMainT
         ASSERT_NE(picture, nullptr);
         ASSERT_EQ(picture->Width(), 320);
         ASSERT_EQ(picture->Height(), 180);
-        EXPECT_TRUE(Near(picture->GetPixel(s.x, picture->Height() - 1 - s.y), s.colour))  // rows bottom up
+        EXPECT_TRUE(Near(PixelAt(*picture, s.x, s.y), s.colour, 4))
             << "at frame " << s.frame << " (the 1270 frames took " << took << " s)";
     }
 }

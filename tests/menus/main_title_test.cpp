@@ -21,8 +21,6 @@ namespace {
 
 using Label = MainTitleView::Label;
 using O = SystemManager::ScreenOrientation;
-using Key = GameInputManager::Key;
-using KeyState = GameInputManager::KeyState;
 
 // A screen that stands in for the title selection or the option menu:
 // counts its starts and does what the test gives it once started.
@@ -42,53 +40,6 @@ private:
     std::function<void(ProbeScreen&)> m_onStart;
 };
 
-// Registers a maker under a name for the test's time, then takes it out. The
-// application registers its own screens when it boots, so a booting test puts
-// its makers back over them (ApplyAll) before the main title opens anything.
-class RegisteredBase {
-public:
-    static void ApplyAll()
-    {
-        for (RegisteredBase* r : Active()) r->Apply();
-    }
-
-protected:
-    RegisteredBase() { Active().push_back(this); }
-    ~RegisteredBase() { std::erase(Active(), this); }
-    virtual void Apply() = 0;
-
-private:
-    static std::vector<RegisteredBase*>& Active()
-    {
-        static std::vector<RegisteredBase*> active;
-        return active;
-    }
-};
-
-template <class... Args>
-class Registered : RegisteredBase {
-public:
-    Registered(std::string name, ScreenRegistry::Maker<Args...> make) : m_name(std::move(name)), m_make(std::move(make))
-    {
-        Apply();
-    }
-    ~Registered() { ScreenRegistry::Register<Args...>(m_name, nullptr); }
-    Registered(const Registered&) = delete;
-    Registered& operator=(const Registered&) = delete;
-
-private:
-    void Apply() override { ScreenRegistry::Register<Args...>(m_name, m_make); }
-    std::string m_name;
-    ScreenRegistry::Maker<Args...> m_make;
-};
-
-KeyState Keys(std::initializer_list<Key> keys)
-{
-    KeyState s;
-    for (Key k : keys) s.Set(k);
-    return s;
-}
-
 class MainTitleTest : public MenusFixture {
 protected:
     void TearDown() override
@@ -101,20 +52,7 @@ protected:
     // until the main title takes input.
     void ReachMainTitle(platform::HeadlessBackend::Options options = Landscape())
     {
-        Boot(options);
-        RegisteredBase::ApplyAll();
-        auto stage = [&](LogoScreen::State state) {
-            ASSERT_GE(StepUntil([&] {
-                          auto logo = Open<LogoScreen>();
-                          return logo && logo->GetState() == state;
-                      }),
-                      0);
-            ASSERT_TRUE(BackKey());
-        };
-        stage(LogoScreen::State::LogoTarm);
-        stage(LogoScreen::State::Caution);
-        ASSERT_GE(StepUntil([&] { return IsUpdating("MainTitleScreen"); }), 0);
-        screen = Open<MainTitleScreen>();
+        screen = BootToMainTitle(options);
         ASSERT_NE(screen, nullptr);
         view = screen->View();
         ASSERT_NE(view, nullptr);
@@ -307,7 +245,7 @@ TEST_F(MainTitleTest, StartLeadsToTheTitleSelectionAfterTheDecideAnimationOrAfte
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         int starts = 0;
-        Registered<> titleSelect("TitleSelectScreen",
+        TestMaker<> titleSelect("TitleSelectScreen",
                                  [&] { return std::make_shared<ProbeScreen>([&](ProbeScreen&) { ++starts; }); });
         ReachMainTitle();
         if (c.stuck)
@@ -328,7 +266,7 @@ TEST_F(MainTitleTest, StartLeadsToTheTitleSelectionAfterTheDecideAnimationOrAfte
 
 TEST_F(MainTitleTest, WithoutATitleSelectionToGoToTheMainTitleStaysUsable)
 {
-    Registered<> none("TitleSelectScreen", nullptr);
+    TestMaker<> none("TitleSelectScreen", nullptr);
     ReachMainTitle();
     testing::internal::CaptureStderr();
     Touch(view->GetGameStartButton());
@@ -345,7 +283,7 @@ TEST_F(MainTitleTest, TheOptionMenuOpensAsAChildWithoutRecordAndAfterItTheOption
         bool record = true;
         int count = 0;
     } opened;
-    Registered<OptionMenuType, std::shared_ptr<OptionMenuWork>> menu(
+    TestMaker<OptionMenuType, std::shared_ptr<OptionMenuWork>> menu(
         "OptionMenuScreen", [&](OptionMenuType type, std::shared_ptr<OptionMenuWork> work) {
             opened.type = type;
             opened.record = work != nullptr;
@@ -377,7 +315,7 @@ TEST_F(MainTitleTest, TheOptionMenuOpensAsAChildWithoutRecordAndAfterItTheOption
 
 TEST_F(MainTitleTest, WithoutAnOptionMenuTheOptionButtonLeavesTheTitleUsable)
 {
-    Registered<OptionMenuType, std::shared_ptr<OptionMenuWork>> none("OptionMenuScreen", nullptr);
+    TestMaker<OptionMenuType, std::shared_ptr<OptionMenuWork>> none("OptionMenuScreen", nullptr);
     ReachMainTitle();
     testing::internal::CaptureStderr();
     Touch(view->GetOptionMenuButton());
@@ -393,7 +331,7 @@ TEST_F(MainTitleTest, TheSignInIsAskedForOnceARunOverTwoVisits)
     int signIns = 0;
     MainTitleScreen::Achievements().authenticate = [&] { ++signIns; };
     // The title selection's way back: the registry's "MainTitleScreen".
-    Registered<> titleSelect("TitleSelectScreen", [] {
+    TestMaker<> titleSelect("TitleSelectScreen", [] {
         return std::make_shared<ProbeScreen>([](ProbeScreen& probe) {
             probe.ChangeScreen(ScreenRegistry::Make("MainTitleScreen"));
         });
@@ -433,11 +371,11 @@ TEST_F(MainTitleTest, KeysReachTheButtonsAndAnyOtherMenuKeyStartsWhileTheStartBu
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::string opened;
-        Registered<> titleSelect("TitleSelectScreen", [&] {
+        TestMaker<> titleSelect("TitleSelectScreen", [&] {
             opened = "TitleSelectScreen";
             return std::make_shared<ProbeScreen>();
         });
-        Registered<OptionMenuType, std::shared_ptr<OptionMenuWork>> menu(
+        TestMaker<OptionMenuType, std::shared_ptr<OptionMenuWork>> menu(
             "OptionMenuScreen", [&](OptionMenuType, std::shared_ptr<OptionMenuWork>) {
                 opened = "OptionMenuScreen";
                 return std::make_shared<ProbeScreen>();
@@ -478,7 +416,7 @@ TEST_F(MainTitleTest, KeysReachTheButtonsAndAnyOtherMenuKeyStartsWhileTheStartBu
 
 TEST_F(MainTitleTest, ATouchOnTheOptionButtonPlaysNoDecideAnimation)
 {
-    Registered<OptionMenuType, std::shared_ptr<OptionMenuWork>> menu(
+    TestMaker<OptionMenuType, std::shared_ptr<OptionMenuWork>> menu(
         "OptionMenuScreen", [](OptionMenuType, std::shared_ptr<OptionMenuWork>) { return std::make_shared<ProbeScreen>(); });
     ReachMainTitle();
     const platform::Animator* option = view->GetOptionMenuButton()->GetGameObject()->GetComponent<platform::Animator>();

@@ -3,8 +3,6 @@
 // the title image; a click on the language button switches both to the
 // other edition.
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -12,35 +10,9 @@
 
 #include "TitleSelectFixture.h"
 #include "platform/Texture.h"
-#include "tests/RunCommand.h"
+#include "tests/WindowShot.h"
 
 namespace {
-
-std::shared_ptr<platform::Texture2D> ReadPicture(const std::string& file)
-{
-    const auto bytes = platform::DataFolder::ReadFile(file, 64 << 20);
-    if (!bytes) {
-        ADD_FAILURE() << "no file " << file;
-        return nullptr;
-    }
-    std::string error;
-    auto picture = platform::Texture2D::DecodePng(*bytes, error);
-    if (!picture) ADD_FAILURE() << file << ": " << error;
-    return picture;
-}
-
-bool Near(platform::Color32 c, std::uint32_t rgb)
-{
-    return std::abs(c.r - static_cast<int>(rgb >> 16 & 0xFF)) <= 4 && std::abs(c.g - static_cast<int>(rgb >> 8 & 0xFF)) <= 4 &&
-           std::abs(c.b - static_cast<int>(rgb & 0xFF)) <= 4;
-}
-
-std::string Describe(platform::Color32 c)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "(%d, %d, %d)", c.r, c.g, c.b);
-    return text;
-}
 
 struct Point {
     int x, y;  // window pixels from the top-left corner
@@ -83,27 +55,24 @@ TEST(TitleSelectWindow, TheTitleButtonsShowTheEditionAndAClickOnTheLanguageButto
                                  " --open TitleSelectScreen --screenshot '" + before + "@70' --click " +
                                  std::to_string(c.language.x) + "," + std::to_string(c.language.y) +
                                  "@80 --screenshot '" + after + "@160'";
-        const CommandResult r = RunCommand(std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '") +
-                                           GB_APP_PATH + "' " + args);
+        const CommandResult r = RunInWindow(GB_APP_PATH, args);
         ASSERT_EQ(r.code, 0) << r.output;
         auto first = ReadPicture(before), second = ReadPicture(after);
         ASSERT_NE(first, nullptr);
         ASSERT_NE(second, nullptr);
         ASSERT_EQ(first->Width(), c.width);
         ASSERT_EQ(first->Height(), c.height);
-        auto pixel = [](const platform::Texture2D& p, Point at) { return p.GetPixel(at.x, p.Height() - 1 - at.y); };  // rows bottom up
+        auto pixel = [](const platform::Texture2D& p, Point at) { return PixelAt(p, at.x, at.y); };
         // The edition the settings started with (the device's), then the other.
-        const bool english = Near(pixel(*first, c.titles[0]), TitleSelectColour::English);
+        const bool english = static_cast<bool>(Near(pixel(*first, c.titles[0]), TitleSelectColour::English, 4));
         const std::uint32_t shown = english ? TitleSelectColour::English : TitleSelectColour::Japanese;
         const std::uint32_t other = english ? TitleSelectColour::Japanese : TitleSelectColour::English;
         for (const Point& t : c.titles) {
-            EXPECT_TRUE(Near(pixel(*first, t), shown)) << Describe(pixel(*first, t)) << " at " << t.x << "," << t.y;
-            EXPECT_TRUE(Near(pixel(*second, t), other)) << Describe(pixel(*second, t)) << " at " << t.x << "," << t.y;
+            EXPECT_TRUE(Near(pixel(*first, t), shown, 4)) << "at " << t.x << "," << t.y;
+            EXPECT_TRUE(Near(pixel(*second, t), other, 4)) << "at " << t.x << "," << t.y;
         }
-        EXPECT_TRUE(Near(pixel(*first, c.carousel), TitleSelectColour::Title[english ? 3 : 0]))
-            << Describe(pixel(*first, c.carousel));
-        EXPECT_TRUE(Near(pixel(*second, c.carousel), TitleSelectColour::Title[english ? 0 : 3]))
-            << Describe(pixel(*second, c.carousel));
+        EXPECT_TRUE(Near(pixel(*first, c.carousel), TitleSelectColour::Title[english ? 3 : 0], 4));
+        EXPECT_TRUE(Near(pixel(*second, c.carousel), TitleSelectColour::Title[english ? 0 : 3], 4));
     }
 }
 

@@ -26,6 +26,12 @@ protected:
         });
         ReachMainTitle();
         OpenFromMainTitle();
+        TouchVolumeRow();
+        NewSounds(MenuSeType::Decision);  // the row's own
+    }
+    // The menu's volume row touched; the panel, once it takes input.
+    void TouchVolumeRow()
+    {
         TouchRow(ButtonType::Volume);
         ASSERT_GE(StepUntil([&] {
                       auto v = Open<VolumeScreen>();
@@ -34,7 +40,6 @@ protected:
                   0);
         volume = Open<VolumeScreen>();
         panel = volume->View();
-        NewSounds(MenuSeType::Decision);  // the row's own
     }
     // Closes with the back button and waits until the menu takes input.
     void Close()
@@ -361,13 +366,7 @@ TEST_F(VolumeTest, ThePanelShowsInBothOrientationsAndItsClipWaitsEndAfterThreeSe
     });
     ReachMainTitle(Portrait());
     OpenFromMainTitle();
-    TouchRow(ButtonType::Volume);
-    ASSERT_GE(StepUntil([&] {
-                  auto v = Open<VolumeScreen>();
-                  return v && v->View() && v->View()->IsInteractable();
-              }),
-              0);
-    panel = Open<VolumeScreen>()->View();
+    ASSERT_NO_FATAL_FAILURE(TouchVolumeRow());
     EXPECT_FLOAT_EQ(panel->GetSlider(Item::BGM)->Value(), 0.25f);
     EXPECT_FLOAT_EQ(panel->GetSlider(Item::SE)->Value(), 0.75f);
     TouchSlider(Item::BGM, 0.5f);

@@ -10,6 +10,7 @@
 #include "platform/HeadlessBackend.h"
 #include "platform/Layout.h"
 #include "platform/ui/EventSystem.h"
+#include "tests/Fingers.h"
 
 // A headless engine with an event system, for toolkit tests. Layouts are
 // built from JSON text under a root of their own.
@@ -49,10 +50,7 @@ protected:
     // A press and a release at a point, each in its own frame.
     void Tap(float x, float y, int finger = 0)
     {
-        backend->TouchDown(finger, x, y);
-        Frames(1);
-        backend->TouchUp(finger, x, y);
-        Frames(1);
+        Fingers(*backend, [this](int n) { Frames(n); }).Tap({x, y}, finger);
     }
 
     platform::HeadlessBackend* backend = nullptr;

@@ -8,50 +8,24 @@
 #include "platform/TempDataFolder.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/ui/Graphic.h"
-#include "tests/platform/UiFixture.h"
+#include "tests/platform/AssetFolderFixture.h"
 
 using namespace platform;
 namespace fs = std::filesystem;
 
 namespace {
 
-class AssetLoaderTest : public UiFixture {
+class AssetLoaderTest : public AssetFolderFixture {
 protected:
     void SetUp() override
     {
-        UiFixture::SetUp();
-        root = fs::path(temp.Root()) / "assets";
-        fs::create_directories(root);
-        AssetLoader::SetRoot(root.string());
-        AssetLoader::SetCompletionFrames(1);
+        AssetFolderFixture::SetUp();
         Write("Credit/License.txt", "MIT");
         Write("UI/Box.json", R"({"root": {"name": "Box", "components": [{"type": "Image", "color": [1, 0, 0, 1]}]}})");
         WritePicture("Pics/Sheet.png");
         Write("Pics/Icons.sheet.json", R"({"texture": "Pics/Sheet", "filter": "Point",
             "sprites": [{"name": "Top", "rect": [0, 0, 2, 1]}, {"name": "Bottom", "rect": [0, 1, 2, 1]}]})");
     }
-    void TearDown() override
-    {
-        AssetLoader::ClearInjectedFailures();
-        AssetLoader::SetCompletionFrames(1);
-        UiFixture::TearDown();
-        AssetLoader::SetRoot("assets");
-    }
-    void Write(const std::string& name, const std::string& text)
-    {
-        fs::create_directories((root / name).parent_path());
-        std::ofstream(root / name) << text;
-    }
-    // Two by two: the top row red and green, the bottom row blue and white.
-    void WritePicture(const std::string& name)
-    {
-        fs::create_directories((root / name).parent_path());
-        const unsigned char px[] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
-        ASSERT_TRUE(stbi_write_png((root / name).string().c_str(), 2, 2, 4, px, 8));
-    }
-
-    TempDataFolder temp;
-    fs::path root;
 };
 
 TEST(AssetAddressTest, OnlyPlainRelativeNamesAreAddresses)

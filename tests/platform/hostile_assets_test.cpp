@@ -10,7 +10,7 @@
 #include "platform/TempDataFolder.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/ui/Graphic.h"
-#include "tests/platform/UiFixture.h"
+#include "tests/platform/AssetFolderFixture.h"
 
 using namespace platform;
 namespace fs = std::filesystem;
@@ -56,33 +56,8 @@ std::string Repeat(const std::string& part, int times)
     return text;
 }
 
-class HostileAssetsTest : public UiFixture {
+class HostileAssetsTest : public AssetFolderFixture {
 protected:
-    void SetUp() override
-    {
-        UiFixture::SetUp();
-        root = fs::path(temp.Root()) / "assets";
-        fs::create_directories(root);
-        AssetLoader::SetRoot(root.string());
-        AssetLoader::SetCompletionFrames(1);
-    }
-    void TearDown() override
-    {
-        AssetLoader::SetCompletionFrames(1);
-        UiFixture::TearDown();
-        AssetLoader::SetRoot("assets");
-    }
-    void Write(const std::string& name, const std::string& text)
-    {
-        fs::create_directories((root / name).parent_path());
-        std::ofstream(root / name, std::ios::binary) << text;
-    }
-    void WritePicture(const std::string& name)
-    {
-        fs::create_directories((root / name).parent_path());
-        const unsigned char px[] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
-        ASSERT_TRUE(stbi_write_png((root / name).string().c_str(), 2, 2, 4, px, 8));
-    }
     static void ExpectFailed(const AssetHandle& h, const std::string& message, const std::string& what)
     {
         ASSERT_TRUE(h.IsDone()) << what;
@@ -91,9 +66,6 @@ protected:
         ASSERT_TRUE(h.OperationException()) << what;
         EXPECT_NE(h.OperationException()->find(message), std::string::npos) << what << ": " << *h.OperationException();
     }
-
-    TempDataFolder temp;
-    fs::path root;
 };
 
 TEST_F(HostileAssetsTest, ATreeDeeperThanTheLimitIsRefusedAndTheFailedLoadCompletes)

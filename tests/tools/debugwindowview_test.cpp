@@ -9,27 +9,16 @@
 #include "platform/DataFolder.h"
 #include "platform/TempDataFolder.h"
 #include "platform/Texture.h"
-#include "tests/RunCommand.h"
+#include "tests/WindowShot.h"
 
 namespace {
 
-// Without the leak check: SDL's drivers keep what they load until the end.
-CommandResult RunViewer(const std::string& args)
-{
-    return RunCommand(std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '") +
-                      DEBUGWINDOWVIEW_PATH + "' " + args);
-}
+CommandResult RunViewer(const std::string& args) { return RunInWindow(DEBUGWINDOWVIEW_PATH, args); }
 
-std::shared_ptr<platform::Texture2D> Picture(const std::string& path)
-{
-    const auto bytes = platform::DataFolder::ReadFile(path, 16 << 20);
-    if (!bytes) return nullptr;
-    std::string error;
-    return platform::Texture2D::DecodePng(*bytes, error);
-}
+std::shared_ptr<platform::Texture2D> Picture(const std::string& path) { return ReadPicture(path); }
 
 // A pixel from the top-left corner; "dark" is the empty screen around the window.
-platform::Color32 At(const platform::Texture2D& t, int x, int y) { return t.GetPixel(x, t.Height() - 1 - y); }
+platform::Color32 At(const platform::Texture2D& t, int x, int y) { return PixelAt(t, x, y); }
 bool Dark(platform::Color32 c) { return c.r < 10 && c.g < 10 && c.b < 10; }
 
 // At 960 x 540 the window is 431 x 400 in the middle: its header spans 70 to

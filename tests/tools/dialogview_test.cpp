@@ -7,16 +7,11 @@
 #include "platform/DataFolder.h"
 #include "platform/TempDataFolder.h"
 #include "platform/Texture.h"
-#include "tests/RunCommand.h"
+#include "tests/WindowShot.h"
 
 namespace {
 
-// Without the leak check: SDL's drivers keep what they load until the end.
-CommandResult RunViewer(const std::string& args)
-{
-    return RunCommand(std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '") +
-                      DIALOGVIEW_PATH + "' " + args);
-}
+CommandResult RunViewer(const std::string& args) { return RunInWindow(DIALOGVIEW_PATH, args); }
 
 TEST(DialogView, EachDialogIsAnsweredByATouchInTheWindow)
 {
@@ -41,14 +36,11 @@ TEST(DialogView, TheShotShowsTheDialogOverTheUncoveredScreen)
     const std::string picture = scratch.Root() + "/dialog.png";
     const CommandResult r = RunViewer("--frames 60 --shot '" + picture + "' yesno");
     ASSERT_EQ(r.code, 0) << r.output;
-    const auto bytes = platform::DataFolder::ReadFile(picture, 16 << 20);
-    ASSERT_TRUE(bytes);
-    std::string error;
-    auto shot = platform::Texture2D::DecodePng(*bytes, error);
-    ASSERT_TRUE(shot) << error;
+    auto shot = ReadPicture(picture);
+    ASSERT_TRUE(shot);
     // 960 x 540: the light panel in the middle, the blue Yes button at (590, 365 from the top).
-    EXPECT_GT(shot->GetPixel(480, 540 - 1 - 200).r, 200);
-    const platform::Color32 yes = shot->GetPixel(560, 540 - 1 - 365);
+    EXPECT_GT(PixelAt(*shot, 480, 200).r, 200);
+    const platform::Color32 yes = PixelAt(*shot, 560, 365);
     EXPECT_GT(yes.b, 150);
     EXPECT_LT(yes.r, 100);
 }

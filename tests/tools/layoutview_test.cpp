@@ -9,18 +9,13 @@
 #include "platform/DataFolder.h"
 #include "platform/TempDataFolder.h"
 #include "platform/Texture.h"
-#include "tests/RunCommand.h"
+#include "tests/WindowShot.h"
 
 namespace {
 
 using Result = CommandResult;
 
-// SDL's video drivers keep allocations of the libraries they load until the
-// process ends, so the viewer runs without the leak check of a sanitizer build.
-Result RunViewer(const std::string& args)
-{
-    return RunCommand(std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '") + LAYOUTVIEW_PATH + "' " + args);
-}
+Result RunViewer(const std::string& args) { return RunInWindow(LAYOUTVIEW_PATH, args); }
 
 TEST(LayoutView, ShowsALayoutAndReportsTheButtonsClicked)
 {
@@ -30,14 +25,11 @@ TEST(LayoutView, ShowsALayoutAndReportsTheButtonsClicked)
     const Result r = RunViewer("--frames 30 --click 590,365 --click 370,365 --click 900,40 --screenshot '" + picture + "' UI/Dialog");
     ASSERT_EQ(r.code, 0) << r.output;
     EXPECT_EQ(r.output, "click Landscape/Panel/Button1 Button 1\nclick Landscape/Panel/Button0 Button 0\n");
-    const auto bytes = platform::DataFolder::ReadFile(picture, 16 << 20);
-    ASSERT_TRUE(bytes);
-    std::string error;
-    auto shot = platform::Texture2D::DecodePng(*bytes, error);
-    ASSERT_TRUE(shot) << error;
+    auto shot = ReadPicture(picture);
+    ASSERT_TRUE(shot);
     EXPECT_EQ(shot->Width(), 960);
-    // Rows bottom up: the button's pixel (300, 350 from the top) is row 189.
-    const platform::Color32 button = shot->GetPixel(300, 540 - 1 - 350);
+    // The button's pixel, 300, 350 from the top-left corner.
+    const platform::Color32 button = PixelAt(*shot, 300, 350);
     EXPECT_LT(button.r, 80);
     EXPECT_GT(button.b, 160);
 }
@@ -48,11 +40,8 @@ TEST(LayoutView, ShowsATemplateWithoutACanvasOnOneOfTheGameScreensSize)
     const std::string picture = scratch.Root() + "/wallpaper.png";
     const Result r = RunViewer("--frames 5 --screenshot '" + picture + "' Wallpaper/WallpaperL001");
     ASSERT_EQ(r.code, 0) << r.output;
-    const auto bytes = platform::DataFolder::ReadFile(picture, 16 << 20);
-    ASSERT_TRUE(bytes);
-    std::string error;
-    auto shot = platform::Texture2D::DecodePng(*bytes, error);
-    ASSERT_TRUE(shot) << error;
+    auto shot = ReadPicture(picture);
+    ASSERT_TRUE(shot);
     // The wallpaper fills the window: its dark background in a corner, its
     // frame (1008 x 912 units, 504 x 456 pixels) around the centre.
     const platform::Color32 corner = shot->GetPixel(20, 270), frame = shot->GetPixel(480 - 245, 270);
