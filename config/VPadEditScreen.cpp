@@ -72,8 +72,7 @@ void VPadEditScreen::MakeParts(RectTransform* area, const RectTransform* before,
     int place = siblingStart;  // the parts in part order, one after the other
     for (int i = 0; i < vpadBtnNum; ++i) {
         const Handle& res = m_vpadRes[static_cast<std::size_t>(i)];
-        const bool loaded = res && res->IsCompleted() && !res->IsDisposed() &&
-                            res->GetStatus() == ResourceManager::Status::Succeeded && res->Result().root;
+        const bool loaded = res && res->Succeeded() && res->Result().root;
         if (!loaded) {
             const std::string why = res ? res->OperationException().value_or("no template") : std::string("never asked for");
             std::fprintf(stderr, "error: the pad part \"%s\" did not load (left out): %s\n", VPadAddress[i], why.c_str());

@@ -70,6 +70,8 @@ public:
         platform::AssetLoader::Release(m_resHandle);
     }
     bool IsDisposed() const { return m_disposed; }
+    // Finished, successfully, and not yet disposed: the result is there.
+    bool Succeeded() { return !m_disposed && m_resHandle.IsDone() && GetStatus() == ResourceManager::Status::Succeeded; }
     const platform::AssetHandle& LoaderHandle() const { return m_resHandle; }
 
 private:

@@ -26,8 +26,7 @@ void GameMainPads::InstantinateVPad(GameObject* parent, Parts& vpads)
 {
     for (std::size_t i = 0; i < vpads.size(); ++i) {
         const Handle& res = m_vpadRes[i];
-        const bool loaded = res && res->IsCompleted() && !res->IsDisposed() &&
-                            res->GetStatus() == ResourceManager::Status::Succeeded && res->Result().root;
+        const bool loaded = res && res->Succeeded() && res->Result().root;
         if (!loaded) {
             const std::string why = res ? res->OperationException().value_or("no template") : std::string("never asked for");
             std::fprintf(stderr, "error: the pad part \"%s\" did not load (left out): %s\n", VPadAddress[i], why.c_str());

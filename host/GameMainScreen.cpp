@@ -60,8 +60,7 @@ platform::GameObject* ObjectOf(const platform::Component* component)
 template <class THandle>
 bool Succeeded(const THandle& handle)
 {
-    return handle && handle->IsCompleted() && !handle->IsDisposed() &&
-           handle->GetStatus() == ResourceManager::Status::Succeeded;
+    return handle && handle->Succeeded();
 }
 
 template <class THandle>

@@ -37,8 +37,7 @@ void Dispose(GameMainWallpapers::Handle& handle)
 
 bool Loaded(const GameMainWallpapers::Handle& handle)
 {
-    return handle && handle->IsCompleted() && !handle->IsDisposed() &&
-           handle->GetStatus() == ResourceManager::Status::Succeeded && handle->Result().root;
+    return handle && handle->Succeeded() && handle->Result().root;
 }
 
 void ReportNotLoaded(const GameMainWallpapers::Handle& handle, const char* otherwise)
