@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include <msgpack.hpp>
+
 namespace {
 
 // Far above what a menu table holds, low enough that a damaged size cannot
@@ -99,4 +101,26 @@ MessageList DecodeMessageList(std::span<const std::uint8_t> bytes)
     for (std::uint32_t i = 0; i < messages.via.array.size; ++i) out.push_back(ReadMessage(messages.via.array.ptr[i], i));
     list.Messages = std::move(out);
     return list;
+}
+
+std::vector<std::uint8_t> EncodeMessageList(const MessageList& list)
+{
+    msgpack::sbuffer buffer;
+    msgpack::packer<msgpack::sbuffer> packer(buffer);
+    packer.pack_array(1);
+    if (!list.Messages) {
+        packer.pack_nil();
+    } else {
+        packer.pack_array(static_cast<std::uint32_t>(list.Messages->size()));
+        for (const MessageData& m : *list.Messages) {
+            packer.pack_array(2);
+            packer.pack_int32(m.Label);
+            if (m.Value)
+                packer.pack(*m.Value);
+            else
+                packer.pack_nil();
+        }
+    }
+    const auto* data = reinterpret_cast<const std::uint8_t*>(buffer.data());
+    return std::vector<std::uint8_t>(data, data + buffer.size());
 }

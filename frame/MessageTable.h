@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include <msgpack.hpp>
-
 // The file format of a message table: one MessagePack value, an array whose
 // element 0 is the list of messages (nil for none); each message is an array
 // of its label (any integer that fits in signed 32 bits) and its text (a
@@ -17,8 +15,8 @@
 // ascending order of their labels compared as signed numbers, each label
 // once, so that lookups can search them.
 //
-// This header needs only the standard library and msgpack-cxx, so the table
-// generator of the build shares it.
+// This header and MessageTable.cpp need only the standard library and
+// msgpack-cxx, so the table generator of the build shares them.
 
 // One message.
 struct MessageData {
@@ -55,24 +53,4 @@ inline bool IsSortedTable(const std::vector<MessageData>& messages)
 
 // Writes a table: an array of one element, each message an array of two, the
 // label in its shortest integer form, the text as a string (nil for none).
-inline std::vector<std::uint8_t> EncodeMessageList(const MessageList& list)
-{
-    msgpack::sbuffer buffer;
-    msgpack::packer<msgpack::sbuffer> packer(buffer);
-    packer.pack_array(1);
-    if (!list.Messages) {
-        packer.pack_nil();
-    } else {
-        packer.pack_array(static_cast<std::uint32_t>(list.Messages->size()));
-        for (const MessageData& m : *list.Messages) {
-            packer.pack_array(2);
-            packer.pack_int32(m.Label);
-            if (m.Value)
-                packer.pack(*m.Value);
-            else
-                packer.pack_nil();
-        }
-    }
-    const auto* data = reinterpret_cast<const std::uint8_t*>(buffer.data());
-    return std::vector<std::uint8_t>(data, data + buffer.size());
-}
+std::vector<std::uint8_t> EncodeMessageList(const MessageList& list);
