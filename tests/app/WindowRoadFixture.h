@@ -22,6 +22,7 @@
 #include "menus/CreditScreen.h"
 #include "menus/LicenseScreen.h"
 #include "menus/VolumeScreen.h"
+#include "config/KeyConfigScreen.h"
 #include "config/OpManualScreen.h"
 #include "config/VPadEditScreen.h"
 #include "frame/SubMenu.h"

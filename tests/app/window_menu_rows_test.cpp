@@ -3,6 +3,7 @@
 // closes it, drawn in its own colour), a click on that control closes it and
 // the menu takes input again on the same row; the ways back are answered
 // Cancel, and from the title selection the way to the main title is taken.
+// From the game, the manual's user preset leads on to the key configuration.
 #include <functional>
 #include <string>
 #include <vector>
@@ -67,6 +68,30 @@ protected:
         };
     }
 
+    // A shot named `name` shows `control` drawn in its face's colour beside its caption.
+    void ExpectDrawn(platform::ui::Button* control, const char* name)
+    {
+        auto shot = window->Shot(Shot(name));
+        ASSERT_NE(shot, nullptr);
+        const platform::Rect r = platform::ui::RectOf(control)->WorldRect();
+        const platform::ui::Graphic* face = control->targetGraphic.Get();
+        if (!face) face = control->GetGameObject()->GetComponent<platform::ui::Image>();
+        ASSERT_NE(face, nullptr);
+        const platform::Color32 seen = shot->GetPixel(static_cast<int>(r.x + 4), static_cast<int>(r.y + r.height / 2));
+        const auto byte = [](float v) { return static_cast<std::uint32_t>(v * 255 + 0.5f); };
+        const std::uint32_t colour = byte(face->color.r) << 16 | byte(face->color.g) << 8 | byte(face->color.b);
+        EXPECT_TRUE(Near(seen, colour, 14)) << name;
+    }
+    // Waits until `get` gives a control (one that takes input) and clicks it.
+    void ClickWhenReady(const Closer& get, const char* name)
+    {
+        platform::ui::Button* control = nullptr;
+        ASSERT_GE(window->StepUntil([&] { return (control = get()) != nullptr; }), 0) << name;
+        ASSERT_TRUE(window->Step(30));  // its screen's in-animation played
+        ExpectDrawn(control, name);
+        ASSERT_TRUE(window->Click(control));
+    }
+
     struct RowCase {
         ButtonType row;
         const char* opens;  // the class of the screen it opens
@@ -84,17 +109,7 @@ protected:
             ASSERT_TRUE(window->Step(30));  // its in-animation played
             EXPECT_TRUE(Open(c.opens));
             EXPECT_FALSE(menu->View()->IsInteractable());
-            // Its closing control, drawn in its face's colour beside its caption.
-            auto shot = window->Shot(Shot(c.opens));
-            ASSERT_NE(shot, nullptr);
-            const platform::Rect r = platform::ui::RectOf(closer)->WorldRect();
-            const platform::ui::Graphic* face = closer->targetGraphic.Get();
-            if (!face) face = closer->GetGameObject()->GetComponent<platform::ui::Image>();
-            ASSERT_NE(face, nullptr);
-            const platform::Color32 seen = shot->GetPixel(static_cast<int>(r.x + 4), static_cast<int>(r.y + r.height / 2));
-            const auto byte = [](float v) { return static_cast<std::uint32_t>(v * 255 + 0.5f); };
-            const std::uint32_t colour = byte(face->color.r) << 16 | byte(face->color.g) << 8 | byte(face->color.b);
-            EXPECT_TRUE(Near(seen, colour, 14));
+            ExpectDrawn(closer, c.opens);
             ASSERT_TRUE(window->Click(closer));
             ASSERT_GE(window->StepUntil([&] { return !Open(c.opens) && menu->View()->IsInteractable(); }), 0);
             EXPECT_EQ(menu->View()->ButtonTypes()[static_cast<std::size_t>(menu->View()->GetSelectIndex())], c.row);
@@ -150,6 +165,28 @@ TEST_F(WindowMenuRowsTest, EveryRowOfTheThreeListsWorksInTheWindow)
               {ButtonType::BackMainTitle, "DialogScreen", DialogCancel()},
               {ButtonType::BackTitleSelect, "DialogScreen", DialogCancel()},
               {ButtonType::Language, "SubMenuScreen", ListBack()}});
+
+    // The key configuration, through the manual's own preset and its button.
+    ASSERT_TRUE(window->Click(Row(ButtonType::OpManual)));
+    const auto manualButton = [](platform::ui::Button* (OpManualView::*get)()) -> Closer {
+        return [get] {
+            auto screen = WindowApp::Open<OpManualScreen>();
+            if (!screen || !screen->View() || !screen->View()->IsInteractable()) return static_cast<platform::ui::Button*>(nullptr);
+            platform::ui::Button* b = (screen->View().get()->*get)();
+            return b && b->GetGameObject()->IsActiveInHierarchy() ? b : nullptr;
+        };
+    };
+    ClickWhenReady(manualButton(&OpManualView::GetPresetUserButton), "manual-user-preset");
+    ClickWhenReady(manualButton(&OpManualView::GetKeyConfigButton), "manual-key-configuration");
+    ClickWhenReady(
+        [] {
+            auto screen = WindowApp::Open<KeyConfigScreen>();
+            return screen && screen->View() ? Ready(screen->View()->GetBackButton(), screen->View()->IsInteractable()) : nullptr;
+        },
+        "KeyConfigScreen");
+    ASSERT_GE(window->StepUntil([&] { return !Open("KeyConfigScreen"); }), 0);  // nothing changed: no question
+    ClickWhenReady(ManualBack(), "manual-again");
+    ASSERT_GE(window->StepUntil([&] { return !Open("OpManualScreen") && menu->View()->IsInteractable(); }), 0);
     CloseMenu();
     EXPECT_EQ(game->PauseFlag(), 0);
     EXPECT_TRUE(window->Updating("GameMainScreen"));
