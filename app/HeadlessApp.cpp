@@ -177,7 +177,7 @@ bool HeadlessApp::StepAndDraw(int frames)
     return m_engine->RunFrame();
 }
 
-std::vector<HeadlessApp::Screen> HeadlessApp::ScreenStack() const
+std::vector<HeadlessApp::Screen> HeadlessApp::ScreenStack()
 {
     std::vector<Screen> stack;
     GameScreenManager* screens = GameScreenManager::instance();

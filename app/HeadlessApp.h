@@ -47,8 +47,9 @@ public:
     // GetBackend().LastFrame() then holds its picture. Every pixel check uses
     // this.
     bool StepAndDraw(int frames = 1);
-    // The open screens in list order.
-    std::vector<Screen> ScreenStack() const;
+    // The open screens in list order (of whatever application runs in this
+    // process, headless or in the window).
+    static std::vector<Screen> ScreenStack();
 
     // From the next frame on, the input manager's main provider reports
     // `keys` every frame until they are set again: the logical and game keys,

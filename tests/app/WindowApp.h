@@ -73,22 +73,8 @@ public:
         return done() ? limit : -1;
     }
 
-    // The open screens in list order (as HeadlessApp::ScreenStack).
-    std::vector<app::HeadlessApp::Screen> ScreenStack() const
-    {
-        std::vector<app::HeadlessApp::Screen> stack;
-        GameScreenManager* screens = GameScreenManager::instance();
-        if (!screens) return stack;
-        const auto containers = screens->Containers();
-        for (const auto& c : containers) {
-            int parent = -1;
-            for (std::size_t i = 0; i < containers.size(); ++i)
-                if (containers[i] == c->m_parentScreen) parent = static_cast<int>(i);
-            const GameScreenBase& screen = *c->m_screen;
-            stack.push_back({platform::TypeName(typeid(screen)), c->m_state, screen.IsDead(), parent});
-        }
-        return stack;
-    }
+    // The open screens in list order.
+    std::vector<app::HeadlessApp::Screen> ScreenStack() const { return app::HeadlessApp::ScreenStack(); }
     // Whether a screen whose class name ends in `name` takes its updates.
     bool Updating(const std::string& name) const
     {
