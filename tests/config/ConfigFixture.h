@@ -16,6 +16,7 @@
 #include "frame/DialogScreen.h"
 #include "frame/ScrollDialog.h"
 #include "frame/SubMenu.h"
+#include "host/GameMainScreen.h"
 #include "input/GameInputManager.h"
 #include "platform/DataFolder.h"
 #include "platform/TempDataFolder.h"
@@ -47,6 +48,27 @@ protected:
         options.data = DataFolder();
         application = std::make_unique<app::HeadlessApp>(options);
     }
+
+    // Boots with --game Qrn1 and runs until the game takes input; then lets
+    // the demo settle (it clears its RAM at its first start, which the game
+    // writes to the battery RAM file).
+    void BootGame(int width = 960, int height = 540)
+    {
+        application.reset();
+        app::Options options;
+        options.game = GameTitle::Qrn1;
+        options.width = width;
+        options.height = height;
+        options.data = DataFolder();
+        application = std::make_unique<app::HeadlessApp>(options);
+        running = true;
+        StepUntil([&] { return Game() && Game()->View() && Game()->View()->IsInteractable(); });
+        ASSERT_NE(Game(), nullptr);
+        ASSERT_TRUE(Game()->View()->IsInteractable());
+        Frames(10);
+        ASSERT_TRUE(running);
+    }
+    std::shared_ptr<GameMainScreen> Game() { return Find<GameMainScreen>(); }
 
     // Boots with `--open screen` (and `--title`, when given) and runs until
     // the screen has faded in and takes input, or until the run ends.

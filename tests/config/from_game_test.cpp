@@ -38,27 +38,6 @@ protected:
         ConfigFixture::TearDown();
     }
 
-    // Boots with --game Qrn1 and runs until the game takes input; then lets
-    // the demo settle (it clears its RAM at its first start, which the
-    // game writes to the battery RAM file).
-    void BootGame(int width = 960, int height = 540)
-    {
-        application.reset();
-        app::Options options;
-        options.game = GameTitle::Qrn1;
-        options.width = width;
-        options.height = height;
-        options.data = DataFolder();
-        application = std::make_unique<app::HeadlessApp>(options);
-        running = true;
-        StepUntil([&] { return Game() && Game()->View() && Game()->View()->IsInteractable(); });
-        ASSERT_NE(Game(), nullptr);
-        ASSERT_TRUE(Game()->View()->IsInteractable());
-        Frames(10);
-        ASSERT_TRUE(running);
-    }
-    std::shared_ptr<GameMainScreen> Game() { return Find<GameMainScreen>(); }
-
     // ---- the option menu of the game ----
     std::shared_ptr<OptionMenuScreen> Menu() { return Find<OptionMenuScreen>(); }
     bool MenuReady()

@@ -21,26 +21,6 @@ using P = SystemSave::KeyPreset;
 
 class VPadEditGameTest : public VPadEditTest {
 protected:
-    // Boots with --game Qrn1 and runs until the game takes input.
-    void BootGame(int width, int height)
-    {
-        application.reset();
-        app::Options options;
-        options.game = GameTitle::Qrn1;
-        options.width = width;
-        options.height = height;
-        options.data = DataFolder();
-        application = std::make_unique<app::HeadlessApp>(options);
-        running = true;
-        StepUntil([&] {
-            auto game = Find<GameMainScreen>();
-            return game && game->View() && game->View()->IsInteractable();
-        });
-        ASSERT_NE(Game(), nullptr);
-        ASSERT_TRUE(Game()->View()->IsInteractable());
-        Frames(10);  // the demo cartridge clears its RAM at its first start
-    }
-    std::shared_ptr<GameMainScreen> Game() { return Find<GameMainScreen>(); }
     // The open screen whose class is named `name` (a stand-in's too).
     GameScreenPtr Named(const std::string& name)
     {
