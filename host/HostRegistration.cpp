@@ -17,7 +17,6 @@
 #include "host/VPadUDRLGrp.h"
 #include "host/WaitTransitionScreen.h"
 #include "host/WallpaperBundle.h"
-#include "host/standin/StandInScreens.h"
 #include "platform/Serialization.h"
 
 void RegisterHostComponents()
@@ -38,7 +37,4 @@ void RegisterHostScreens()
     ScreenRegistry::Register<GameTitle, SuspendBytes>("WaitTransitionScreen", [](GameTitle title, SuspendBytes bytes) {
         return std::make_shared<WaitTransitionScreen>(title, std::move(bytes));
     });
-    // Stand-ins of the menus' screens the game screen opens; the menus,
-    // registered later, replace them.
-    ScreenRegistry::Register<>("MainTitleScreen", [] { return std::make_shared<standin::MainTitleScreen>(); });
 }

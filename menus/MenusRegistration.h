@@ -3,5 +3,5 @@
 // The layout component kinds of menus/, by name, for the layouts that use them.
 void RegisterMenusComponents();
 // The screens of menus/, with the screen registry (a later registration of a
-// name replaces a stand-in of a lower folder).
+// name replaces an earlier one).
 void RegisterMenusScreens();

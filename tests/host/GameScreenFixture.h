@@ -19,7 +19,6 @@
 #include "host/BatteryRam.h"
 #include "host/GameMainScreen.h"
 #include "host/GbEmulator.h"
-#include "host/standin/StandInScreens.h"
 #include "menus/OptionMenuScreen.h"
 #include "input/GameInputManager.h"
 #include "platform/DataFolder.h"
