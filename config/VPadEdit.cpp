@@ -52,8 +52,7 @@ void VPadEditDrag::Serialize(platform::Archive& ar)
 
 float VPadEdit::ClampScale(float scale)
 {
-    if (std::isnan(scale)) return 1.0f;
-    return std::min(std::max(scale, MinScale), MaxScale);
+    return GameMainPads::PlacedScale(scale);
 }
 
 void VPadEdit::SetLocal(RectTransform& rect, Vector2 position)

@@ -35,12 +35,13 @@ public:
     using Label = Define::ViewLabel::VPadEdit;
     using KeyList = std::array<SystemSave::VPadPosList, 5>;
 
-    static constexpr int vpadBtnUDRL = 0;
-    static constexpr int vpadBtnA = 1;
-    static constexpr int vpadBtnB = 2;
-    static constexpr int vpadBtnStart = 3;
-    static constexpr int vpadBtnSelect = 4;
-    static constexpr int vpadBtnNum = 5;
+    // The parts in the game's order.
+    static constexpr int vpadBtnUDRL = GameMainPads::vpadBtnUDRL;
+    static constexpr int vpadBtnA = GameMainPads::vpadBtnA;
+    static constexpr int vpadBtnB = GameMainPads::vpadBtnB;
+    static constexpr int vpadBtnStart = GameMainPads::vpadBtnStart;
+    static constexpr int vpadBtnSelect = GameMainPads::vpadBtnSelect;
+    static constexpr int vpadBtnNum = GameMainPads::vpadBtnNum;
 
     static constexpr int c_onClickExit = 1;
     static constexpr int c_onClickReset = 2;

@@ -68,7 +68,9 @@ public:
                             SystemSave::VPadPosList::P1_Select};
     SystemSave::KeyPreset m_saveKeyPreset = SystemSave::KeyPreset::User;
 
+    // A stored scale as placed: within MinScale..MaxScale, 1 for no number.
+    static float PlacedScale(float scale);
+
 private:
     static void Place(Parts& parts, const KeyList& keys);
-    static float PlacedScale(float scale);
 };
