@@ -2,11 +2,10 @@
 
 #include <cstdio>
 
-#include <stb/stb_image_write.h>
-
 #include "app/Application.h"
 #include "platform/AchievementService.h"
 #include "platform/DataFolder.h"
+#include "platform/Png.h"
 #include "platform/TypeName.h"
 
 namespace app {
@@ -79,8 +78,7 @@ private:
     {
         const platform::SoftwareRenderer& picture = LastFrame();
         const int w = picture.Width(), h = picture.Height();
-        return w > 0 && h > 0 &&
-               stbi_write_png(file.c_str(), w, h, 4, picture.Pixels().data(), w * 4) != 0;
+        return platform::WritePng(file, w, h, picture.Pixels().data());
     }
     void Fail(const Screenshot& s, const char* why)
     {

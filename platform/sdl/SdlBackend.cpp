@@ -8,10 +8,10 @@
 #include <SDL.h>
 
 #include "platform/KeyCode.h"
+#include "platform/Png.h"
 #include "platform/Utf8.h"
 #include "platform/audio/Audio.h"
 
-#include <stb/stb_image_write.h>
 #include <cstdio>
 #include <vector>
 
@@ -492,7 +492,7 @@ void SdlBackend::WriteScreenshot()
     std::vector<unsigned char> pixels(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height) * 4);
     m_screenshotOk = size.width > 0 && size.height > 0 &&
                      SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, pixels.data(), size.width * 4) == 0 &&
-                     stbi_write_png(path.c_str(), size.width, size.height, 4, pixels.data(), size.width * 4) != 0;
+                     WritePng(path, size.width, size.height, pixels.data());
     if (!m_screenshotOk) std::fprintf(stderr, "error: the picture \"%s\" was not written\n", path.c_str());
 }
 
