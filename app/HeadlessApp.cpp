@@ -138,6 +138,7 @@ HeadlessApp::HeadlessApp(const Options& options) : m_options(options)
 void HeadlessApp::Boot(std::unique_ptr<ScriptedBackend> backend)
 {
     platform::AchievementService::Begin(!m_options.signedOut);
+    platform::DataFolder::ResetWriteFailures();
     m_scripted = backend.get();
     m_backend = backend.get();
     m_engine = std::make_unique<platform::Engine>(std::move(backend));
@@ -158,7 +159,9 @@ int HeadlessApp::Run()
         if (!m_engine->RunFrame()) break;
     m_engine->Shutdown();
     m_scripted->ReportMissed();
-    return m_scripted->Failures() > 0 ? 1 : 0;
+    // Saves that failed were told on stderr as they failed (those of the quit
+    // too, which no dialog could show any more).
+    return m_scripted->Failures() > 0 || platform::DataFolder::WriteFailureCount() > 0 ? 1 : 0;
 }
 
 bool HeadlessApp::Step(int frames)

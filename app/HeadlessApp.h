@@ -38,7 +38,8 @@ public:
 
     // The run of the start options: their frames (all of them: a headless run
     // has a number), then the end of the run. 0, or 1 when a screenshot was
-    // not written (reported on stderr).
+    // not written or a write of the data folder failed, the quit's included
+    // (each reported on stderr).
     int Run();
 
     // Runs `frames` frames; false when the run ended on the way.

@@ -79,6 +79,7 @@ int RunWindow(const app::Options& o)
     platform::DataFolder::SetPaths(data, data + "/Cache");
     app::SetAssetsPath(o.assets);
     platform::AchievementService::Begin(!o.signedOut);
+    platform::DataFolder::ResetWriteFailures();
 
     platform::Engine engine(std::move(backend));
     app::RegisterApplication(engine, o);
@@ -118,7 +119,9 @@ int RunWindow(const app::Options& o)
         }
     }
     engine.Shutdown();
-    return failures > 0 ? 1 : 0;
+    // A save that failed, at the quit too, fails the run (each was told on
+    // stderr).
+    return failures > 0 || platform::DataFolder::WriteFailureCount() > 0 ? 1 : 0;
 }
 #endif
 

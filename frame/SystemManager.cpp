@@ -22,7 +22,18 @@ public:
     {
         return SystemManager::GetApplicationLanguage() == SystemManager::ApplicationLanguage::Japanese;
     }
+    // Both stand alone, over whatever screen is open.
     void OpenOkDialog(std::int32_t titleLabel, std::int32_t textLabel, DialogClosed closed) override
+    {
+        OpenAlone(titleLabel, textLabel, std::move(closed));
+    }
+    void OpenWriteFailedDialog(std::int32_t titleLabel, std::int32_t textLabel, DialogClosed closed) override
+    {
+        OpenAlone(titleLabel, textLabel, std::move(closed));
+    }
+
+private:
+    static void OpenAlone(std::int32_t titleLabel, std::int32_t textLabel, DialogClosed closed)
     {
         DialogScreen::CreateDialog(nullptr, MessageManager::GetText(MessageType::Menu, titleLabel),
                                    MessageManager::GetText(MessageType::Menu, textLabel), DialogButtonSet::Ok,

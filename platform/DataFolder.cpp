@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <random>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -17,7 +19,7 @@ namespace fs = std::filesystem;
 namespace platform {
 
 FileError::FileError(const std::string& operation, const std::string& path, const std::string& reason, int error)
-    : std::runtime_error(operation + " \"" + path + "\": " + reason), m_path(path), m_error(error)
+    : std::runtime_error(operation + " \"" + path + "\": " + reason), m_path(path), m_reason(reason), m_error(error)
 {
 }
 
@@ -34,6 +36,8 @@ namespace {
 std::string g_persistentPath;
 std::string g_cachePath;
 Faults g_faults;
+int g_writeFailures = 0;
+WriteFailureHandler g_writeFailureHandler;
 
 constexpr char kTempMarker[] = ".tmp";
 constexpr std::size_t kTempSuffixLength = 6;
@@ -257,6 +261,12 @@ bool IsFile(const std::string& path)
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+bool Exists(const std::string& path)
+{
+    struct stat st{};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
 bool IsFolder(const std::string& path)
 {
     struct stat st{};
@@ -301,6 +311,23 @@ std::int64_t FreeBytes(const std::string& folder)
     }
     return static_cast<std::int64_t>(st.f_bavail) * static_cast<std::int64_t>(st.f_frsize);
 }
+
+void ReportWriteFailure(const WriteFailure& failure)
+{
+    ++g_writeFailures;
+    if (!failure.told) {
+        std::fprintf(stderr, "error: \"%s\" was not saved: %s\n", failure.path.c_str(), failure.reason.c_str());
+        std::fflush(stderr);
+    }
+    // Called on a copy: the handler may replace itself.
+    if (WriteFailureHandler handler = g_writeFailureHandler) handler(failure);
+}
+
+int WriteFailureCount() { return g_writeFailures; }
+
+void ResetWriteFailures() { g_writeFailures = 0; }
+
+void SetWriteFailureHandler(WriteFailureHandler handler) { g_writeFailureHandler = std::move(handler); }
 
 Faults& InjectedFaults() { return g_faults; }
 

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -24,12 +25,15 @@ public:
     // The reason is the system's text for `error`.
     FileError(const std::string& operation, const std::string& path, int error);
     const std::string& Path() const { return m_path; }
+    // The system's reason alone ("Is a directory").
+    const std::string& Reason() const { return m_reason; }
     int Error() const { return m_error; }
     // The file system (or the user's quota on it) has no room left.
     bool IsNoSpace() const;
 
 private:
     std::string m_path;
+    std::string m_reason;
     int m_error = 0;
 };
 
@@ -80,6 +84,10 @@ std::size_t RemoveTemporaryFiles(const std::string& folder);
 // Whether `path` is a regular file (following symbolic links).
 bool IsFile(const std::string& path);
 
+// Whether anything at all is at `path`: a file, a folder, a FIFO, a device,
+// a symbolic link (even one that leads nowhere).
+bool Exists(const std::string& path);
+
 // Whether `path` is a folder (following symbolic links).
 bool IsFolder(const std::string& path);
 
@@ -99,6 +107,26 @@ std::int64_t FileLength(const std::string& path);
 // (the path must exist). Raises FileError when the file system cannot be
 // asked.
 std::int64_t FreeBytes(const std::string& folder);
+
+// The writes of the data folder that failed in this run, whoever made them
+// (the save store, the achievements service). Each is told on stderr when it
+// is reported ("error: \"PATH\" was not saved: REASON", unless `told`),
+// counted, and handed
+// to the handler the application installed to tell the user; a run that had
+// any ends with exit status 1.
+struct WriteFailure {
+    std::string path;     // the file that was not written
+    std::string reason;   // why, in the system's words
+    bool noRoom = false;  // the storage (or the user's quota) had no room
+    bool told = false;    // already said on stderr in other words: not again
+};
+using WriteFailureHandler = std::function<void(const WriteFailure&)>;
+void ReportWriteFailure(const WriteFailure& failure);
+// Failures reported since the last ResetWriteFailures (the start of a run).
+int WriteFailureCount();
+void ResetWriteFailures();
+// The handler that tells the user (none: only stderr and the count).
+void SetWriteFailureHandler(WriteFailureHandler handler);
 
 // Failure injection for tests and the headless back end. Each armed write
 // fault fails the next write in the way it names; the faults are used up one

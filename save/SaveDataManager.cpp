@@ -2,8 +2,10 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
+#include "platform/AchievementService.h"
 #include "platform/Application.h"
 #include "platform/DataFolder.h"
 #include "save/SaveEnvironment.h"
@@ -12,6 +14,7 @@
 namespace DataFolder = platform::DataFolder;
 
 std::unique_ptr<SaveDataManager> SaveDataManager::s_instance;
+bool SaveDataManager::s_writeFailedDialogOpen = false;
 
 namespace {
 
@@ -61,11 +64,16 @@ void SaveDataManager::Create()
 {
     if (!s_instance) {
         s_instance.reset(new SaveDataManager());
+        s_writeFailedDialogOpen = false;
+        DataFolder::SetWriteFailureHandler(&SaveDataManager::TellWriteFailure);
     }
 }
 
 void SaveDataManager::Release()
 {
+    if (s_instance) {
+        DataFolder::SetWriteFailureHandler(nullptr);
+    }
     s_instance.reset();
 }
 
@@ -122,9 +130,10 @@ void SaveDataManager::Delete(const std::string& filePath)
 
 bool SaveDataManager::Save(const std::string& filePath, std::span<const std::uint8_t> datas)
 {
+    std::string fileName = filePath;
     try {
         const std::string dir = SaveDirPath();
-        const std::string fileName = dir + filePath;
+        fileName = dir + filePath;
         const std::string folder = FolderOf(fileName);
 
         // The new content is written beside the old file and replaces it
@@ -132,7 +141,10 @@ bool SaveDataManager::Save(const std::string& filePath, std::span<const std::uin
         const std::int64_t freeKB = CStorageObject::GetFreeKBytes(dir);
         const std::int64_t newKB = WholeKBytes(static_cast<std::int64_t>(datas.size()));
         if (freeKB < newKB) {
-            OpenStorageShortDialog();
+            DataFolder::ReportWriteFailure({fileName,
+                                            "not enough free storage (" + std::to_string(newKB) + " KB needed, " +
+                                                std::to_string(freeKB) + " KB free)",
+                                            true});
             return false;
         }
         if (!folder.empty() && !DataFolder::IsFolder(folder)) {
@@ -142,12 +154,52 @@ bool SaveDataManager::Save(const std::string& filePath, std::span<const std::uin
         return true;
     } catch (const platform::FileError& e) {
         // Out of room after all (the figure is rounded, other writers share
-        // the disk, the file system needs room of its own).
-        if (e.IsNoSpace()) {
-            OpenStorageShortDialog();
-        }
+        // the disk, the file system needs room of its own) is short storage
+        // too. An error about another path (the folder, the file system)
+        // says which. A folder in the place of "System.dat" was said on
+        // stderr when it was found.
+        const bool told = s_instance && s_instance->m_reportedFolder && filePath == SystemSaveDataName &&
+                          DataFolder::IsFolder(fileName);
+        DataFolder::ReportWriteFailure({fileName, e.Path() == fileName ? e.Reason() : e.what(), e.IsNoSpace(), told});
         return false;
     }
+}
+
+std::int32_t SaveDataManager::WriteFailedTextOf(const std::string& path)
+{
+    const auto endsWith = [&path](std::string_view end) {
+        return path.size() >= end.size() && path.compare(path.size() - end.size(), end.size(), end) == 0;
+    };
+    if (path == platform::AchievementService::ProgressFilePath()) {
+        return SAVE_FAILED_ACHIEVEMENTS;
+    }
+    try {
+        if (path == SaveDirPath() + SystemSaveDataName) {
+            return SAVE_FAILED_SETTINGS;
+        }
+    } catch (const platform::FileError&) {
+    }
+    if (endsWith(".sav")) {
+        return SAVE_FAILED_GAME_DATA;
+    }
+    if (endsWith(".qsv")) {
+        return SAVE_FAILED_SUSPEND;
+    }
+    return SAVE_FAILED_DATA;
+}
+
+void SaveDataManager::TellWriteFailure(const platform::DataFolder::WriteFailure& failure)
+{
+    if (failure.noRoom) {
+        OpenStorageShortDialog();
+        return;
+    }
+    if (s_writeFailedDialogOpen) {
+        return;
+    }
+    s_writeFailedDialogOpen = true;
+    SaveEnvironment::Current().OpenWriteFailedDialog(SAVE_FAILED_TITLE, WriteFailedTextOf(failure.path),
+                                                     [] { s_writeFailedDialogOpen = false; });
 }
 
 void SaveDataManager::OpenStorageShortDialog()

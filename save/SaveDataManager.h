@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/DataFolder.h"
 #include "save/SystemSaveData.h"
 
 // Free storage figures of the file system.
@@ -27,6 +28,13 @@ public:
 // when it has not, nothing is written and the user is told, and the
 // application quits once the user acknowledges. The store also holds the
 // settings record for the whole run.
+//
+// While a store exists it tells the user of every write of the data folder
+// that failed (its own and the achievements service's, reported through
+// platform::DataFolder::ReportWriteFailure, which also puts a line on
+// stderr): no room opens the storage-short dialog above; any other failure
+// the write-failed dialog, which says what was not saved and leaves the
+// application running (one such dialog at a time).
 class SaveDataManager {
 public:
     static constexpr const char* SystemSaveDataName = "System.dat";
@@ -51,8 +59,17 @@ public:
     // Menu message labels of the storage-short dialog.
     static constexpr std::int32_t LACK_OF_STORAGE_TITLE = 168402086;
     static constexpr std::int32_t LACK_OF_STORAGE_TEXT = -130812007;
+    // Menu message labels of the write-failed dialog: its title, and its text
+    // by what was not saved.
+    static constexpr std::int32_t SAVE_FAILED_TITLE = -739179251;
+    static constexpr std::int32_t SAVE_FAILED_SETTINGS = -1606413524;      // "System.dat"
+    static constexpr std::int32_t SAVE_FAILED_GAME_DATA = 2125235300;      // a battery RAM file (".sav")
+    static constexpr std::int32_t SAVE_FAILED_SUSPEND = 987136695;         // a suspend file (".qsv")
+    static constexpr std::int32_t SAVE_FAILED_ACHIEVEMENTS = -2122169931;  // the achievements progress
+    static constexpr std::int32_t SAVE_FAILED_DATA = -100824687;           // any other file
 
-    // Makes the store when none exists.
+    // Makes the store when none exists; from then on it tells the user of
+    // failed writes.
     static void Create();
     // Drops the store and its settings record; writes nothing.
     static void Release();
@@ -87,8 +104,13 @@ public:
     // still takes its room, so the test asks for the new file's whole size.
     // False when nothing was written and the old file is kept: storage short
     // (before or during the write: the storage dialog then opens) or another
-    // file error.
+    // file error (the write-failed dialog); either is reported as a failed
+    // write.
     static bool Save(const std::string& filePath, std::span<const std::uint8_t> datas);
+
+    // The text label of the write-failed dialog for the file at `path` (a
+    // full path).
+    static std::int32_t WriteFailedTextOf(const std::string& path);
 
     // Reads "System.dat" into the settings record, or builds defaults when the
     // file is missing or unreadable; true when the record was read. A folder
@@ -104,10 +126,15 @@ public:
 
 private:
     static std::unique_ptr<SaveDataManager> s_instance;
+    // The write-failed dialog is open (none opens while it is).
+    static bool s_writeFailedDialogOpen;
 
     // Tells the user that storage is short; the application quits once the
     // dialog is acknowledged.
     static void OpenStorageShortDialog();
+    // Tells the user of a failed write of the data folder (the handler of
+    // platform::DataFolder's failure reports while a store exists).
+    static void TellWriteFailure(const platform::DataFolder::WriteFailure& failure);
     // Set-up and tear-down hooks of the store; nothing to do on this platform.
     void Initialize() {}
     void Destroy() {}

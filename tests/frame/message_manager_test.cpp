@@ -104,8 +104,9 @@ TEST(MenuMessageTables, HoldEveryLabelOnceSortedWithATextInBothLanguages)
     const auto labels = MenuMessage::Labels();
     // The menus' 260, the pick-one list's COMMON_BACK, the wallpapers' caption,
     // the main title's start button, the game screen's load failure, the debug
-    // scenes' 43 captions and the title selection's start button.
-    ASSERT_EQ(labels.size(), 308u);
+    // scenes' 43 captions, the title selection's start button and the six of
+    // the write-failed dialog.
+    ASSERT_EQ(labels.size(), 314u);
     EXPECT_EQ(labels.front().name, "COMMON_YES");
     EXPECT_EQ(labels.back().name, "DEBUG_SIXAXIS_HANDHELD");
     for (const char* language : {"English", "Japanese"}) {
