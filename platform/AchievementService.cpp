@@ -1,9 +1,12 @@
 #include "platform/AchievementService.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -53,30 +56,59 @@ bool Known(const std::string& id)
     return std::find(c.begin(), c.end(), id) != c.end();
 }
 
-// The recorded progress by identifier; nothing when the file is missing or
-// cannot be read as ours.
-std::map<std::string, double> ReadProgress()
+// Sets a progress file that cannot be read aside as PATH.broken (replacing an
+// older one), so that the progress written next does not destroy what may
+// still be recovered from it; says so on stderr. False when it could not be
+// moved (the file then stays, and nothing may be written over it).
+bool KeepBroken(const std::string& path, const std::string& why)
+{
+    const std::string kept = path + ".broken";
+    if (std::rename(path.c_str(), kept.c_str()) != 0) {
+        const int err = errno;
+        std::fprintf(stderr, "error: the achievements progress \"%s\" cannot be read (%s) and could not be kept as \"%s\": %s\n",
+                     path.c_str(), why.c_str(), kept.c_str(), std::strerror(err));
+        return false;
+    }
+    std::fprintf(stderr, "error: the achievements progress \"%s\" cannot be read (%s); it was kept as \"%s\" and the progress starts afresh\n",
+                 path.c_str(), why.c_str(), kept.c_str());
+    return true;
+}
+
+// The recorded progress by identifier: nothing when the file is missing;
+// none when it cannot be read as ours and could not be set aside either.
+// Entries that are not numbers are skipped.
+std::optional<std::map<std::string, double>> ReadProgress()
 {
     std::map<std::string, double> progress;
     const std::string path = AchievementService::ProgressFilePath();
     if (path.empty()) return progress;
+    std::string why;
     try {
         const auto bytes = DataFolder::ReadFile(path, kProgressFileLimit);
         if (!bytes) return progress;
         const nlohmann::json doc = nlohmann::json::parse(bytes->begin(), bytes->end());
-        const auto it = doc.find("progress");
-        if (it == doc.end() || !it->is_object()) return progress;
-        for (auto entry = it->begin(); entry != it->end(); ++entry) {
-            if (!entry->is_number()) continue;
-            const double v = entry->get<double>();
-            if (std::isfinite(v)) progress[entry.key()] = std::clamp(v, 0.0, 100.0);
+        const auto it = doc.is_object() ? doc.find("progress") : doc.end();
+        if (it == doc.end() || !it->is_object()) {
+            why = "no progress in it";
+        } else {
+            for (auto entry = it->begin(); entry != it->end(); ++entry) {
+                if (!entry->is_number()) continue;
+                const double v = entry->get<double>();
+                if (std::isfinite(v)) progress[entry.key()] = std::clamp(v, 0.0, 100.0);
+            }
+            return progress;
         }
-    } catch (const std::exception&) {
-        progress.clear();
+    } catch (const FileError& e) {
+        why = e.Reason();
+    } catch (const std::exception& e) {
+        why = e.what();
     }
-    return progress;
+    if (!KeepBroken(path, why)) return std::nullopt;
+    return std::map<std::string, double>{};
 }
 
+// The progress file replaced by `progress`; a failure is reported as a
+// failed write of the data folder.
 bool WriteProgress(const std::map<std::string, double>& progress)
 {
     const std::string path = AchievementService::ProgressFilePath();
@@ -88,7 +120,7 @@ bool WriteProgress(const std::map<std::string, double>& progress)
         DataFolder::WriteFile(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
         return true;
     } catch (const FileError& e) {
-        std::fprintf(stderr, "error: the achievements progress was not written: %s\n", e.what());
+        DataFolder::ReportWriteFailure({path, e.Path() == path ? e.Reason() : e.what(), e.IsNoSpace()});
         return false;
     }
 }
@@ -136,10 +168,17 @@ void AchievementService::ReportProgress(const std::string& id, double percent, R
     ++s.reports;
     bool ok = s.signedIn && !s.reportsFail && Known(id) && std::isfinite(percent);
     if (ok) {
-        std::map<std::string, double> progress = ReadProgress();
-        double& recorded = progress[id];
-        recorded = std::max(recorded, std::clamp(percent, 0.0, 100.0));
-        ok = WriteProgress(progress);
+        std::optional<std::map<std::string, double>> progress = ReadProgress();
+        if (progress) {
+            double& recorded = (*progress)[id];
+            recorded = std::max(recorded, std::clamp(percent, 0.0, 100.0));
+            ok = WriteProgress(*progress);
+        } else {
+            // Not over a file that could not be kept aside.
+            DataFolder::ReportWriteFailure(
+                {ProgressFilePath(), "the unreadable progress file in its place could not be kept aside", false});
+            ok = false;
+        }
     }
     Answer([done = std::move(done), ok] {
         if (done) done(ok);
@@ -151,7 +190,7 @@ void AchievementService::LoadAchievements(ListDone done)
     RaiseIfAsked("load the achievements");
     std::vector<Entry> list;
     if (State().signedIn) {
-        const std::map<std::string, double> progress = ReadProgress();
+        const std::map<std::string, double> progress = ReadProgress().value_or(std::map<std::string, double>{});
         for (const std::string& id : Catalogue()) {
             const auto it = progress.find(id);
             const double percent = it == progress.end() ? 0.0 : it->second;
@@ -166,7 +205,7 @@ void AchievementService::LoadAchievements(ListDone done)
 void AchievementService::ShowOverview()
 {
     RaiseIfAsked("show the overview");
-    const std::map<std::string, double> progress = ReadProgress();
+    const std::map<std::string, double> progress = ReadProgress().value_or(std::map<std::string, double>{});
     int completed = 0;
     std::string lines;
     for (const std::string& id : Catalogue()) {

@@ -10,7 +10,9 @@ namespace platform {
 // The platform's achievements service, as this build stands it in: no
 // network, the local user signed in unless the run starts signed out, and the
 // progress kept in the data folder ("Achievements.json", written atomically;
-// a file that cannot be read counts as nothing done). The achievements it
+// a file that cannot be read is set aside as "Achievements.json.broken", said
+// on stderr, and counts as nothing done; a write that fails is reported as a
+// failed write of the data folder). The achievements it
 // knows are the ten identifiers the build is configured with
 // (GB_ACHIEVEMENT_KEYS). Reports and the list are answered in a later frame
 // (the engine's posted work; at once without an engine), the overview is
