@@ -70,14 +70,18 @@ void DisposeHandle(THandle& handle)
     handle.reset();
 }
 
-// Deletes a suspend file; a removal that fails leaves it and says so.
-void DeleteSuspendFile(const std::string& file)
+// Deletes a suspend file; a removal that fails leaves it and says so. Whether
+// a file was deleted.
+bool DeleteSuspendFile(const std::string& file)
 {
-    if (file.empty()) return;
+    if (file.empty()) return false;
     try {
-        if (SaveDataManager::IsExist(file)) SaveDataManager::Delete(file);
+        if (!SaveDataManager::IsExist(file)) return false;
+        SaveDataManager::Delete(file);
+        return !SaveDataManager::IsExist(file);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "error: the suspend file \"%s\" could not be deleted: %s\n", file.c_str(), e.what());
+        return false;
     }
 }
 
@@ -118,11 +122,24 @@ void GameMainScreen::Load()
         m_audioDataAsset = ResourceManager::LoadAssetAsync<platform::TemplateAsset>(bundle);
         AddLoadAwaitable(m_audioDataAsset);
     }
+    // A file that is there but cannot be read (a read error, over its
+    // limit, a FIFO, a folder in its place) is as broken as one that fails
+    // its checks: it is told, and nothing runs on without it as if it had
+    // never been saved.
+    const std::string backup = GbEmulator::GetBackupFileName();
+    std::string unreadable;
     try {
-        m_saveRamData = SaveDataManager::Load(GbEmulator::GetBackupFileName(), SaveDataManager::BatteryRamFileLimit);
-    } catch (const std::exception&) {
-        m_saveRamData.reset();  // unreadable counts as missing
+        m_saveRamData = SaveDataManager::Load(backup, SaveDataManager::BatteryRamFileLimit);
+        if (!m_saveRamData && platform::DataFolder::Exists(SaveDataManager::SaveDirPath() + backup))
+            unreadable = "not a file";
+    } catch (const std::exception& e) {
+        m_saveRamData.reset();
+        unreadable = e.what();
     }
+    m_saveRamUnreadable = !unreadable.empty();
+    if (m_saveRamUnreadable)
+        std::fprintf(stderr, "error: the battery RAM file \"%s\" cannot be read (%s); it is taken as broken\n",
+                     backup.c_str(), unreadable.c_str());
     wallpapers.Load();
     for (const GameMainPads::Handle& handle : pads.LoadVPadRes()) AddLoadAwaitable(handle);
 }
@@ -188,7 +205,7 @@ void GameMainScreen::Start()
         }
         m_saveRamData.reset();
     } else {
-        if (m_saveRamData && !GbEmulator::SetSaveRamData(*m_saveRamData)) {
+        if (m_saveRamUnreadable || (m_saveRamData && !GbEmulator::SetSaveRamData(*m_saveRamData))) {
             OpenSaveDataBrokenDialog();
             m_saveRamData.reset();
             m_quickSaveData.reset();
@@ -221,7 +238,12 @@ void GameMainScreen::Start()
 
 bool GameMainScreen::StartWait()
 {
-    if (!m_loadFailed) UpdateScreenOrientation();
+    if (!m_loadFailed) {
+        UpdateScreenOrientation();
+        // The core runs from the start step on: its RAM writes reach the
+        // disk as they do once the updates begin.
+        UpdateBackupRam();
+    }
     if (m_transitionView && m_transitionView->IsPlayAnimation()) return true;
     if (m_enableSaveDataBrokenDialog) return true;
     if (m_transitionView) m_transitionView->SetActive(false);
@@ -302,6 +324,9 @@ void GameMainScreen::UpdateKeys()
 
 void GameMainScreen::UpdateBackupRam()
 {
+    // Nothing goes over a broken file the user has not yet been told of; the
+    // flag stays for when the dialog has been answered.
+    if (m_enableSaveDataBrokenDialog) return;
     // The core flags a RAM write while it runs, after this update: a write
     // is seen in the next frame, and the file written in the frame after the
     // last frame in which a write was seen.
@@ -317,7 +342,7 @@ void GameMainScreen::UpdateBackupRam()
 
 void GameMainScreen::WriteBackupRamNow()
 {
-    if (!GbEmulator::IsExist()) return;
+    if (!GbEmulator::IsExist() || m_enableSaveDataBrokenDialog) return;
     const bool flagged = GbEmulator::IsUpdateSaveRam();
     if (!flagged && m_backupRamSaveWait <= 0 && !m_backupRamWriteFailed) return;
     if (flagged) GbEmulator::ClearUpdateSaveRam();
@@ -572,8 +597,14 @@ void GameMainScreen::MakeQuickSaveData()
     // The battery RAM file first: it prevails at resume, so it must never
     // lag behind the suspend state.
     WriteBackupRamNow();
-    if (std::optional<std::vector<std::uint8_t>> bytes = GbEmulator::GetQuickSaveData())
-        SaveDataManager::Save(GbEmulator::GetQuickSaveFileName(), *bytes);
+    if (std::optional<std::vector<std::uint8_t>> bytes = GbEmulator::GetQuickSaveData()) {
+        const std::string file = GbEmulator::GetQuickSaveFileName();
+        // Not written (told by the store): an older suspend file must not
+        // stay to be resumed, older than the battery RAM file written since.
+        if (!SaveDataManager::Save(file, *bytes) && DeleteSuspendFile(file))
+            std::fprintf(stderr, "error: the older suspend file \"%s\" was deleted: it is older than the game's save\n",
+                         file.c_str());
+    }
 }
 
 // ---- Suspend files ---------------------------------------------------------------

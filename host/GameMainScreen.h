@@ -55,8 +55,10 @@ public:
     // pause follows whether any bit is set.
     void SetPause(int id, bool flag);
     // The battery RAM image first when one is pending or the core wrote its
-    // RAM since the last update, then the suspend file; nothing without a
-    // host or once the screen is leaving.
+    // RAM since the last update (not while the broken-save dialog waits for
+    // its answer), then the suspend file; nothing without a host or once the
+    // screen is leaving. A suspend file that could not be written takes the
+    // older one with it.
     void MakeQuickSaveData();
     // The back-to-title-selection confirmation.
     void OpenBackTitleSelectDialog();
@@ -119,7 +121,8 @@ private:
     // none can be made); the suspend file goes too when `deleteSuspend`.
     void Leave(const char* name, bool deleteSuspend);
     // Writes the battery RAM image now when a write is pending or the core
-    // flagged one; a write that fails stays pending.
+    // flagged one; a write that fails stays pending. Neither this nor the
+    // write-back writes while the broken-save dialog is unanswered.
     void WriteBackupRamNow();
     void UpdateBackupRam();
     void UpdateKeys();
@@ -142,6 +145,8 @@ private:
     TextHandle m_overlayAsset;
     TemplateHandle m_audioDataAsset;
     std::optional<std::vector<std::uint8_t>> m_saveRamData;
+    // The battery RAM file is there but could not be read: broken.
+    bool m_saveRamUnreadable = false;
     int m_landscapeScreenNo = 0;
     int m_backupRamSaveWait = 0;
     std::vector<std::uint8_t> m_backupRamData;

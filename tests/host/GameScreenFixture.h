@@ -53,7 +53,9 @@ protected:
 
     // Boots `gbcollection` with `line` (words apart by spaces), the test's
     // data folder and a screen of `size`, and runs until the game screen
-    // takes its updates (`untilUpdate`).
+    // takes its updates and the demo has come up (`untilUpdate`): a fresh
+    // demo places its sprite and asks for its music in its first frames, a
+    // resumed one has them at once.
     void Boot(const std::string& line = "--game Qrn1", const std::string& size = "960x540", bool untilUpdate = true)
     {
         std::vector<std::string> args = SplitWords(line);
@@ -66,6 +68,7 @@ protected:
         if (!untilUpdate) return;
         bootFrames = StepUntil([&] { return GameState() == State::Update; });
         ASSERT_EQ(GameState(), State::Update);
+        bootFrames += StepUntil([] { return DemoSprite() != std::pair<int, int>{0, 0}; }, 60);
     }
     // Boots and lets the demo settle: at its first start (no battery RAM
     // file yet) it clears its RAM, which the write-back puts on disk.

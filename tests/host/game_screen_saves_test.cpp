@@ -86,6 +86,11 @@ TEST_F(GameScreenTest, PauseWritesTheBatteryRamFileBeforeTheSuspendFileAndHoldsT
     const long long executed = Executed();
     Frames(1);
     EXPECT_GT(Executed(), executed);
+    // The suspend file that was not written is told; the game ran on under
+    // the dialog, which takes the touches until it is answered.
+    WaitForDialog();
+    EXPECT_EQ(Dialog()->Param().mainText, MessageManager::GetText(MenuMessage::Label::SAVE_FAILED_SUSPEND));
+    AnswerDialog(0);
 
     // The next pause writes both.
     PressA();
