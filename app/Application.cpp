@@ -18,6 +18,7 @@
 #include "menus/MenusRegistration.h"
 #include "menus/OptionMenuView.h"
 #include "platform/Application.h"
+#include "platform/DataFolder.h"
 #include "platform/Engine.h"
 #include "platform/assets/AssetLoader.h"
 #include "save/SaveDataManager.h"
@@ -64,7 +65,17 @@ std::optional<std::vector<std::uint8_t>> TakeSuspendFile(GameTitle title)
 {
     const std::string file = GameMainScreen::GetSuspendFilename(title);
     if (!GameMainScreen::HasSuspendSaveData(title)) {
-        std::fprintf(stderr, "gbcollection: no suspend file \"%s\" to resume; the game starts afresh\n", file.c_str());
+        // Something else in its place (a FIFO, a folder) is left as it is.
+        bool other = false;
+        try {
+            other = platform::DataFolder::Exists(SaveDataManager::SaveDirPath() + file);
+        } catch (const platform::FileError&) {
+        }
+        if (other)
+            std::fprintf(stderr, "gbcollection: the suspend file \"%s\" is not a regular file; the game starts afresh\n",
+                         file.c_str());
+        else
+            std::fprintf(stderr, "gbcollection: no suspend file \"%s\" to resume; the game starts afresh\n", file.c_str());
         return std::nullopt;
     }
     std::optional<std::vector<std::uint8_t>> bytes = GameMainScreen::LoadSuspendSaveData(title);

@@ -48,8 +48,8 @@ GameScreenPtr MakeStartScreen(const Options& options);
 GameScreenPtr MakeGameStartScreen(const Options& options);
 // Takes a game's suspend file as the title selection does: bytes that load
 // and pass the core's check are returned and their file deleted; a file that
-// does not load is deleted too and reported on stderr, as is a missing one;
-// then none.
+// does not load is deleted too and reported on stderr, as are a missing one
+// and something not a regular file in its place (which stays); then none.
 std::optional<std::vector<std::uint8_t>> TakeSuspendFile(GameTitle title);
 
 // Every folder's layout component kinds, in layer order (the tools that show

@@ -24,7 +24,7 @@ TEST(CartridgePipeline, AssembledImageHasItsCodeAndAValidHeader)
     EXPECT_EQ(rom[0x101], 0xC3);
     EXPECT_EQ(rom[0x102], 0x50);
     EXPECT_EQ(rom[0x103], 0x01);
-    // The Nintendo logo starts CE ED 66 66.
+    // The header logo starts CE ED 66 66.
     EXPECT_EQ(rom[0x104], 0xCE);
     EXPECT_EQ(rom[0x105], 0xED);
     EXPECT_EQ(std::string(rom.begin() + 0x134, rom.begin() + 0x139), "HELLO");

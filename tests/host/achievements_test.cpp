@@ -1,18 +1,25 @@
 // Achievements over the platform's stand-in service, in the running
 // application: signed in or out, reports answered a frame later, the cache of
 // this run, failed and raising reports, the list and the overview.
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "app/HeadlessApp.h"
 #include "app/Options.h"
+#include "frame/DialogScreen.h"
+#include "frame/MessageManager.h"
 #include "host/Achievements.h"
 #include "platform/AchievementService.h"
 #include "platform/DataFolder.h"
 #include "platform/TempDataFolder.h"
+#include "tests/AppTest.h"
 
 namespace {
 
@@ -230,6 +237,79 @@ TEST_F(AchievementsInApp, EachRunStartsWithAnEmptyCacheAndTheFolderKeepsTheProgr
     Achievements::UnlockAchievement(A::PlayZolt3, again.Callback());
     EXPECT_EQ(again.value, true);
     EXPECT_EQ(AchievementService::ReportCount(), 0);
+}
+
+TEST_F(AchievementsInApp, AProgressFileThatCannotBeReadIsKeptAsBrokenBeforeAnythingGoesOverIt)
+{
+    platform::TempDataFolder scratch;
+    app::Options options;
+    options.data = scratch.Root() + "/data";
+    const std::string path = options.data + "/Achievements.json", kept = path + ".broken";
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        const char* said;
+    } cases[] = {
+        {"not JSON", [] { WriteProgress("{\"progress\": {\"gbcollection_ach01\": 10"); }, "parse error"},
+        {"not our shape", [] { WriteProgress("[100]"); }, "no progress in it"},
+        {"longer than its limit", [] { WriteProgress(std::string(64 * 1024 + 1, ' ')); }, "longer than"},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }, "not a regular file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Boot(options);
+        std::filesystem::remove(path);
+        c.make();
+        const auto type = std::filesystem::symlink_status(path).type();
+        const auto bytes = std::filesystem::is_regular_file(path) ? platform::DataFolder::ReadFile(path, 1 << 20) : std::nullopt;
+        testing::internal::CaptureStderr();
+        Answer report;
+        Achievements::UnlockAchievement(A::ChangeSpeed, report.Callback());
+        application->Step(1);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(report.value, true);
+        EXPECT_NE(err.find("\"" + path + "\" cannot be read"), std::string::npos) << err;
+        EXPECT_NE(err.find(c.said), std::string::npos) << err;
+        EXPECT_NE(err.find("kept as \"" + kept + "\""), std::string::npos) << err;
+        // The one copy beside it is the file as it was (the last one kept).
+        EXPECT_EQ(std::filesystem::symlink_status(kept).type(), type);
+        if (bytes) {
+            EXPECT_EQ(platform::DataFolder::ReadFile(kept, 1 << 20), bytes);
+        }
+        const auto file = platform::DataFolder::ReadFile(path, 1 << 16);
+        ASSERT_TRUE(file);
+        EXPECT_NE(std::string(file->begin(), file->end()).find("gbcollection_ach09"), std::string::npos);
+        EXPECT_EQ(platform::DataFolder::WriteFailureCount(), 0);
+    }
+}
+
+TEST_F(AchievementsInApp, AProgressWriteThatFailsIsToldAndCountsAsAFailedSave)
+{
+    app::SetAssetsPath(GB_SOURCE_DIR "/assets");  // the dialog's layout
+    platform::TempDataFolder scratch;
+    app::Options options;
+    options.data = scratch.Root() + "/data";
+    Boot(options);
+    const std::string path = AchievementService::ProgressFilePath();
+    std::filesystem::remove(path);
+    std::filesystem::create_directory(path);
+    testing::internal::CaptureStderr();
+    Answer report;
+    Achievements::UnlockAchievement(A::OptionMenu, report.Callback());
+    application->Step(1);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(report.value, false);
+    EXPECT_FALSE(Achievements::IsUnlock(A::OptionMenu));
+    EXPECT_NE(err.find("error: \"" + path + "\" was not saved: Is a directory"), std::string::npos) << err;
+    EXPECT_EQ(platform::DataFolder::WriteFailureCount(), 1);
+    std::shared_ptr<DialogScreen> dialog;
+    for (int i = 0; i < 10 && !dialog; ++i) {
+        application->Step(1);
+        dialog = LiveScreen<DialogScreen>();
+    }
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->Param().mainText, MessageManager::GetText(MenuMessage::Label::SAVE_FAILED_ACHIEVEMENTS));
+    EXPECT_TRUE(std::filesystem::is_directory(path));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "OptionMenuFixture.h"
 #include "TitleSelectFixture.h"
+#include "host/BatteryRam.h"
 #include "host/GameMainScreen.h"
 #include "host/GbEmulator.h"
 #include "menus/LogoView.h"
@@ -246,6 +247,32 @@ TEST_F(RoadTest, FromTheLogosToTheGameAndBackThroughTheOptionMenuAndAResumedGame
     EXPECT_EQ(Sprite(), suspended);
     // The picture the game was left with.
     EXPECT_EQ(Differing(left, Picture()), 0);
+}
+
+TEST_F(RoadTest, ARamWriteTheGameMakesWhileItsScreenIsStillUncoveringIsOnDiskTwoFramesLater)
+{
+    WalkToMainTitle();
+    WalkToTitleSelect();
+    Touch(select->View()->GetPushStartButton());
+    // A fresh demo clears its RAM in its first frames, while the cover of the
+    // title selection is still lifting; the clear is on disk before it has
+    // gone, and so is an A pressed then.
+    const std::string sav = folder->DataPath() + "/Wtb1/Wtb1.sav";
+    ASSERT_GE(StepUntil([&] { return platform::DataFolder::IsFile(sav); }, FramesOf(8)), 0);
+    game = Open<GameMainScreen>();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(StateOf("GameMainScreen"), GameScreenManager::eScreenState::StartWait);
+    const platform::Rect a = platform::ui::RectOf(Pad(GameMainPads::vpadBtnA))->WorldRect();
+    application->GetBackend().TouchDown(0, a.x + a.width / 2, a.y + a.height / 2);
+    ASSERT_TRUE(Frames(1));  // the demo counts
+    application->GetBackend().TouchUp(0, a.x + a.width / 2, a.y + a.height / 2);
+    EXPECT_EQ(StateOf("GameMainScreen"), GameScreenManager::eScreenState::StartWait);
+    ASSERT_TRUE(Frames(2));
+    const auto image = platform::DataFolder::ReadFile(sav, SaveDataManager::BatteryRamFileLimit);
+    ASSERT_TRUE(image);
+    const auto ram = BatteryRam::ReadImage(*image, 8192);
+    ASSERT_TRUE(ram);
+    EXPECT_EQ((*ram)[0], 1);
 }
 
 }  // namespace

@@ -11,8 +11,9 @@
 // The device the save data asks its questions of: the platform's screen size,
 // display resolution and full-screen mode (a headless engine on the data
 // folder the test chose), and the application's language and dialog (an
-// installed environment that records the dialogs). By default an English
-// device with a 1920 x 1080 landscape screen in a full-screen window.
+// installed environment that records the dialogs, the write-failed ones
+// apart). By default an English device with a 1920 x 1080 landscape screen in
+// a full-screen window.
 class SaveDevice {
 public:
     struct Dialog {
@@ -49,6 +50,8 @@ public:
     void Japanese(bool japanese) { m_env->japanese = japanese; }
 
     std::vector<Dialog>& Dialogs() { return m_env->dialogs; }
+    // The write-failed dialogs, apart from the others.
+    std::vector<Dialog>& WriteFailedDialogs() { return m_env->writeFailed; }
     bool QuitRequested() const { return m_engine->IsQuitRequested(); }
 
 private:
@@ -59,8 +62,13 @@ private:
         {
             dialogs.push_back({title, text, std::move(closed)});
         }
+        void OpenWriteFailedDialog(std::int32_t title, std::int32_t text, DialogClosed closed) override
+        {
+            writeFailed.push_back({title, text, std::move(closed)});
+        }
         bool japanese = false;
         std::vector<Dialog> dialogs;
+        std::vector<Dialog> writeFailed;
     };
 
     // A new engine keeps the screen's shape and full-screen mode.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/AchievementService.h"
 #include "platform/DataFolder.h"
 #include "platform/TempDataFolder.h"
 #include "save/SaveDataManager.h"
@@ -193,6 +194,77 @@ TEST_F(StoreTest, AWriteThatRunsOutOfRoomOpensTheStorageDialogAndKeepsTheOldFile
     EXPECT_FALSE(SaveDataManager::SaveSystem());
     EXPECT_TRUE(SaveDataManager::Instance()->IsBrokenSystemSave);
     EXPECT_EQ(TextOf(*Get("System.dat")), "[]");
+}
+
+// Every other failed write is told: a line on stderr naming the file and the
+// reason, counted for the run's exit status, and a write-failed dialog that
+// says what was not saved, one at a time; no room keeps its own dialog.
+TEST_F(StoreTest, AnyOtherFailedWriteIsToldByTheWriteFailedDialogOneAtATime)
+{
+    std::vector<SaveDevice::Dialog>& failed = device.WriteFailedDialogs();
+    const struct {
+        const char* file;
+        std::int32_t text;
+    } cases[] = {
+        {"System.dat", SaveDataManager::SAVE_FAILED_SETTINGS},
+        {"Qrn1/Qrn1.sav", SaveDataManager::SAVE_FAILED_GAME_DATA},
+        {"Wtb3/Wtb3.qsv", SaveDataManager::SAVE_FAILED_SUSPEND},
+        {"Debug/other.bin", SaveDataManager::SAVE_FAILED_DATA},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        failed.clear();
+        df::ResetWriteFailures();
+        df::InjectedFaults().writeFault = df::WriteFault::MidWrite;
+        df::InjectedFaults().writeFaultCount = 2;
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(SaveDataManager::Save(c.file, Bytes(10, 1)));
+        EXPECT_FALSE(SaveDataManager::Save(c.file, Bytes(10, 2)));  // while the first dialog is open
+        const std::string err = testing::internal::GetCapturedStderr();
+        ASSERT_EQ(failed.size(), 1u);
+        EXPECT_EQ(failed[0].title, SaveDataManager::SAVE_FAILED_TITLE);
+        EXPECT_EQ(failed[0].text, c.text);
+        EXPECT_EQ(df::WriteFailureCount(), 2);
+        const std::string line = "error: \"" + Path(c.file) + "\" was not saved: write failed half-way (injected)\n";
+        EXPECT_EQ(err, line + line);
+        EXPECT_TRUE(dialogs.empty());  // not the storage dialog
+        // Once it has closed, the next failure opens another.
+        failed[0].closed();
+        df::InjectedFaults().writeFault = df::WriteFault::Rename;
+        df::InjectedFaults().writeFaultCount = 1;
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(SaveDataManager::Save(c.file, Bytes(10, 3)));
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(failed.size(), 2u);
+        failed.back().closed();
+    }
+    EXPECT_EQ(SaveDataManager::WriteFailedTextOf(platform::AchievementService::ProgressFilePath()),
+              SaveDataManager::SAVE_FAILED_ACHIEVEMENTS);
+
+    // No room: the storage dialog, also counted and said.
+    failed.clear();
+    df::ResetWriteFailures();
+    df::InjectedFaults() = {};
+    FreeBytes(0);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(SaveDataManager::Save("Qrn1/Qrn1.sav", Bytes(10, 4)));
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("Qrn1.sav\" was not saved: not enough free storage (1 KB needed, 0 KB free)"), std::string::npos)
+        << err;
+    EXPECT_EQ(dialogs.size(), 1u);
+    EXPECT_TRUE(failed.empty());
+    EXPECT_EQ(df::WriteFailureCount(), 1);
+    // Without a store nothing opens, but the failure is still said and counted.
+    SaveDataManager::Release();
+    df::InjectedFaults() = {};
+    df::InjectedFaults().writeFault = df::WriteFault::MidWrite;
+    df::InjectedFaults().writeFaultCount = 1;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(SaveDataManager::Save("Qrn1/Qrn1.sav", Bytes(10, 5)));
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("was not saved"), std::string::npos);
+    EXPECT_TRUE(failed.empty());
+    EXPECT_EQ(df::WriteFailureCount(), 2);
+    SaveDataManager::Create();
 }
 
 TEST_F(StoreTest, LoadRefusesAFileLongerThanItsLimit)
