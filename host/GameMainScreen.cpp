@@ -124,8 +124,8 @@ void GameMainScreen::Load()
     }
     // A file that is there but cannot be read (a read error, over its
     // limit, a FIFO, a folder in its place) is as broken as one that fails
-    // its checks: it is told, and nothing runs on without it as if it had
-    // never been saved.
+    // its checks: the user is told, rather than the game starting as if
+    // nothing had been saved.
     const std::string backup = GbEmulator::GetBackupFileName();
     std::string unreadable;
     try {
@@ -602,7 +602,9 @@ void GameMainScreen::MakeQuickSaveData()
         // Not written (told by the store): an older suspend file must not
         // stay to be resumed, older than the battery RAM file written since.
         if (!SaveDataManager::Save(file, *bytes) && DeleteSuspendFile(file))
-            std::fprintf(stderr, "error: the older suspend file \"%s\" was deleted: it is older than the game's save\n",
+            std::fprintf(stderr,
+                         "error: the older suspend file \"%s\" was deleted, so that no state older than the game's save "
+                         "is resumed\n",
                          file.c_str());
     }
 }

@@ -170,9 +170,14 @@ void AchievementService::ReportProgress(const std::string& id, double percent, R
     if (ok) {
         std::optional<std::map<std::string, double>> progress = ReadProgress();
         if (progress) {
-            double& recorded = (*progress)[id];
-            recorded = std::max(recorded, std::clamp(percent, 0.0, 100.0));
-            ok = WriteProgress(*progress);
+            const double wanted = std::clamp(percent, 0.0, 100.0);
+            const auto it = progress->find(id);
+            // Progress already recorded needs no write (each run reports its
+            // unlocks again).
+            if (it == progress->end() || it->second < wanted) {
+                (*progress)[id] = wanted;
+                ok = WriteProgress(*progress);
+            }
         } else {
             // Not over a file that could not be kept aside.
             DataFolder::ReportWriteFailure(

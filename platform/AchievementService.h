@@ -40,7 +40,7 @@ public:
     static void SetSignedIn(bool signedIn);
 
     // Records `percent` (clamped to 0..100; the highest given so far counts)
-    // for `id`. Answers false for an identifier the service does not know,
+    // for `id`; the file is written only when that raises the recorded value. Answers false for an identifier the service does not know,
     // while signed out, when reports are made to fail, or when the progress
     // file cannot be written.
     static void ReportProgress(const std::string& id, double percent, ReportDone done);
