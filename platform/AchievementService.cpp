@@ -120,7 +120,7 @@ bool WriteProgress(const std::map<std::string, double>& progress)
         DataFolder::WriteFile(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
         return true;
     } catch (const FileError& e) {
-        DataFolder::ReportWriteFailure({path, e.Path() == path ? e.Reason() : e.what(), e.IsNoSpace()});
+        DataFolder::ReportWriteFailure(path, e);
         return false;
     }
 }

@@ -323,6 +323,11 @@ void ReportWriteFailure(const WriteFailure& failure)
     if (WriteFailureHandler handler = g_writeFailureHandler) handler(failure);
 }
 
+void ReportWriteFailure(const std::string& path, const FileError& error, bool told)
+{
+    ReportWriteFailure({path, error.Path() == path ? error.Reason() : error.what(), error.IsNoSpace(), told});
+}
+
 int WriteFailureCount() { return g_writeFailures; }
 
 void ResetWriteFailures() { g_writeFailures = 0; }

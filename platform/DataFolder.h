@@ -122,6 +122,10 @@ struct WriteFailure {
 };
 using WriteFailureHandler = std::function<void(const WriteFailure&)>;
 void ReportWriteFailure(const WriteFailure& failure);
+// The failure of the write of `path` that raised `error`: its reason alone
+// when the error is about that file, else the whole message (it names the
+// folder or the file system it is about).
+void ReportWriteFailure(const std::string& path, const FileError& error, bool told = false);
 // Failures reported since the last ResetWriteFailures (the start of a run).
 int WriteFailureCount();
 void ResetWriteFailures();

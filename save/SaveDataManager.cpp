@@ -155,12 +155,11 @@ bool SaveDataManager::Save(const std::string& filePath, std::span<const std::uin
     } catch (const platform::FileError& e) {
         // Out of room after all (the figure is rounded, other writers share
         // the disk, the file system needs room of its own) is short storage
-        // too. An error about another path (the folder, the file system)
-        // says which. A folder in the place of "System.dat" was said on
-        // stderr when it was found.
+        // too. A folder in the place of "System.dat" was said on stderr when
+        // it was found.
         const bool told = s_instance && s_instance->m_reportedFolder && filePath == SystemSaveDataName &&
                           DataFolder::IsFolder(fileName);
-        DataFolder::ReportWriteFailure({fileName, e.Path() == fileName ? e.Reason() : e.what(), e.IsNoSpace(), told});
+        DataFolder::ReportWriteFailure(fileName, e, told);
         return false;
     }
 }
